@@ -1,0 +1,29 @@
+# The two commands of the README: `make run` and `make test`. Each installs
+# what is missing, configures and builds, then starts the program or runs the
+# whole suite headless.
+
+PRESET ?= default
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all deps configure build run test bench package test-sanitize test-valgrind clean
+
+all: build
+
+deps:
+	@./scripts/install-deps
+
+configure: deps
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build --preset $(PRESET) --parallel $(JOBS)
+
+run: build
+	@./$(BUILD_DIR)/app/orfelka
+
+test: build
+	@ctest --preset $(PRESET) --parallel $(JOBS)
+
+clean:
+	@rm -rf build build-*

@@ -1,0 +1,210 @@
+// The exercise flow through a recording stand-in for the window: the states,
+// the transitions between them and the order of every step.
+
+#include "exercise.h"
+
+#include "recording_elements.h"
+
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// Small entries whose texts show which entry reached which pane; twelve, so
+// that "1" and "10" both exist.
+TDictationCatalogue SmallCatalogue()
+{
+    QList<TDictation> entries;
+    for (int n = 1; n <= 12; ++n) {
+        const QString number = QString::number(n);
+        entries.append(TDictation{n, {QStringLiteral("ошибки ") + number, QString()}, {QStringLiteral("верно ") + number, QStringLiteral("(80 слов)")}});
+    }
+    return TDictationCatalogue(entries);
+}
+
+QString ErrorPane(int n) { return QStringLiteral("ошибки ") + QString::number(n) + QStringLiteral("\r\n\r\n"); }
+QString CorrectPane(int n) { return QStringLiteral("верно ") + QString::number(n) + QStringLiteral("\r\n(80 слов)\r\n"); }
+
+struct TSetup {
+    TRecordingElements Elements;
+    TStopwatch Stopwatch{Elements};
+    TDictationCatalogue Catalogue = SmallCatalogue();
+    TExercise Exercise{Elements, Stopwatch, Catalogue};
+};
+
+std::unique_ptr<TSetup> Started()
+{
+    auto setup = std::make_unique<TSetup>();
+    setup->Exercise.Initialise();
+    setup->Elements.TakeLog();
+    return setup;
+}
+
+} // namespace
+
+class TestExercise : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initialiseEmptiesTheWorkingPane()
+    {
+        TSetup setup;
+        setup.Elements.Working = QStringLiteral("typed before");
+        setup.Exercise.Initialise();
+        QCOMPARE(setup.Elements.TakeLog(), QStringList({QStringLiteral("working=")}));
+        QCOMPARE(setup.Exercise.clickCount(), 0);
+    }
+
+    void selectRunsItsStepsInOrder()
+    {
+        auto s = Started();
+        s->Exercise.SelectDictation(7);
+        QCOMPARE(s->Elements.TakeLog(), QStringList({
+                                            QStringLiteral("counter hidden"),
+                                            QStringLiteral("counter=0"),
+                                            QStringLiteral("stopwatch="),
+                                            QStringLiteral("ticker on"),
+                                            QStringLiteral("number=7"),
+                                            QStringLiteral("working=") + ErrorPane(7),
+                                            QStringLiteral("answer=") + CorrectPane(7),
+                                            QStringLiteral("working editable"),
+                                            QStringLiteral("answer hidden"),
+                                        }));
+        QVERIFY(s->Elements.TickerOn);
+    }
+
+    void checkRunsItsStepsInOrder()
+    {
+        auto s = Started();
+        s->Exercise.SelectDictation(3);
+        s->Elements.TakeLog();
+        s->Exercise.CheckDictation();
+        QCOMPARE(s->Elements.TakeLog(), QStringList({
+                                            QStringLiteral("working read-only"),
+                                            QStringLiteral("answer shown"),
+                                            QStringLiteral("counter shown"),
+                                            QStringLiteral("ticker off"),
+                                        }));
+    }
+
+    // Choosing the current dictation does nothing, running or checked.
+    void choosingTheCurrentDictationChangesNothing_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("running") << false;
+        QTest::newRow("checked") << true;
+    }
+
+    void choosingTheCurrentDictationChangesNothing()
+    {
+        QFETCH(bool, checked);
+        auto s = Started();
+        s->Exercise.SelectDictation(10);
+        s->Stopwatch.Tick();
+        s->Elements.Working = QStringLiteral("the pupil's edits");
+        if (checked) {
+            s->Exercise.CheckDictation();
+            s->Exercise.CountClick();
+        }
+        s->Elements.TakeLog();
+
+        s->Exercise.SelectDictation(10);
+        QVERIFY(s->Elements.TakeLog().isEmpty());
+        QCOMPARE(s->Elements.Working, QStringLiteral("the pupil's edits"));
+        QCOMPARE(s->Exercise.clickCount(), checked ? 1 : 0);
+    }
+
+    // "1" is not the current dictation when "10" is: the label is compared
+    // as text, whole.
+    void numbersAreComparedAsWholeTexts()
+    {
+        auto s = Started();
+        s->Exercise.SelectDictation(10);
+        s->Elements.TakeLog();
+        s->Exercise.SelectDictation(1);
+        QVERIFY(s->Elements.TakeLog().contains(QStringLiteral("number=1")));
+        QCOMPARE(s->Elements.Working, ErrorPane(1));
+    }
+
+    void checkWithNothingChosenChangesNothing()
+    {
+        auto s = Started();
+        s->Exercise.CheckDictation();
+        QVERIFY(s->Elements.TakeLog().isEmpty());
+        QVERIFY(!s->Elements.WorkingReadOnly);
+        QVERIFY(!s->Elements.AnswerShown);
+        QVERIFY(!s->Elements.CounterShown);
+    }
+
+    void countSurvivesChecksAndIsResetByAnotherChoice()
+    {
+        auto s = Started();
+        s->Exercise.SelectDictation(2);
+        s->Exercise.CheckDictation();
+        s->Exercise.CountClick();
+        s->Exercise.CountClick();
+        QCOMPARE(s->Elements.Counter, QStringLiteral("2"));
+        s->Exercise.CheckDictation();
+        s->Exercise.CountClick();
+        QCOMPARE(s->Elements.Counter, QStringLiteral("3"));
+        QVERIFY(s->Elements.CounterShown);
+
+        s->Exercise.SelectDictation(5);
+        QCOMPARE(s->Exercise.clickCount(), 0);
+        QCOMPARE(s->Elements.Counter, QStringLiteral("0"));
+        QVERIFY(!s->Elements.CounterShown);
+        QVERIFY(!s->Elements.WorkingReadOnly);
+        QVERIFY(!s->Elements.AnswerShown);
+        QCOMPARE(s->Elements.Answer, CorrectPane(5));
+    }
+
+    void choosingAgainBringsBackTheStoredText()
+    {
+        auto s = Started();
+        s->Exercise.SelectDictation(4);
+        s->Elements.Working = QStringLiteral("edited");
+        s->Exercise.SelectDictation(5);
+        s->Exercise.SelectDictation(4);
+        QCOMPARE(s->Elements.Working, ErrorPane(4));
+    }
+
+    // A ticker that cannot start: the resets before it stay done, nothing
+    // after it happens, and the next choice works.
+    void tickerFailureStopsTheChoiceHalfway()
+    {
+        auto s = Started();
+        s->Exercise.SelectDictation(8);
+        s->Exercise.CheckDictation();
+        s->Exercise.CountClick();
+        s->Elements.Working = QStringLiteral("edited 8");
+        s->Elements.TakeLog();
+
+        s->Elements.FailTicker = true;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, s->Exercise.SelectDictation(9));
+        QCOMPARE(s->Elements.TakeLog(), QStringList({
+                                            QStringLiteral("counter hidden"),
+                                            QStringLiteral("counter=0"),
+                                            QStringLiteral("stopwatch="),
+                                            QStringLiteral("ticker on"),
+                                        }));
+        QCOMPARE(s->Exercise.clickCount(), 0);
+        QCOMPARE(s->Elements.Number, QStringLiteral("8"));
+        QCOMPARE(s->Elements.Working, QStringLiteral("edited 8"));
+        QCOMPARE(s->Elements.Answer, CorrectPane(8));
+        QVERIFY(s->Elements.WorkingReadOnly);
+        QVERIFY(s->Elements.AnswerShown);
+
+        s->Elements.FailTicker = false;
+        s->Exercise.SelectDictation(9);
+        QCOMPARE(s->Elements.Number, QStringLiteral("9"));
+        QCOMPARE(s->Elements.Working, ErrorPane(9));
+        QVERIFY(!s->Elements.WorkingReadOnly);
+        QVERIFY(!s->Elements.AnswerShown);
+        QVERIFY(s->Elements.TickerOn);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExercise)
+#include "test_exercise.moc"
