@@ -1,0 +1,168 @@
+#include "dictation_list.h"
+
+#include <QColor>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+const QColor WindowColour(95, 197, 176);
+
+// Clicks its button on Enter or Return while the button has the focus.
+// Auto-repeat is ignored, as Qt ignores it for the space bar.
+class TEnterClick : public QObject {
+public:
+    explicit TEnterClick(QAbstractButton& button)
+        : QObject(&button)
+        , Button(button)
+    {
+        button.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &Button || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (!key->isAutoRepeat())
+            Button.click();
+        return true;
+    }
+
+private:
+    QAbstractButton& Button;
+};
+
+bool IsArrow(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right
+        || key == Qt::Key_Down;
+}
+
+} // namespace
+
+void ClickOnEnter(QAbstractButton& button)
+{
+    if (button.findChild<TEnterClick*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    new TEnterClick(button);
+}
+
+TDictationList::TDictationList(int count, QWidget* parent)
+    : QScrollArea(parent)
+{
+    setObjectName(QStringLiteral("ScrollBox1"));
+    setFocusPolicy(Qt::NoFocus);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(false);
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, WindowColour);
+    setPalette(colours);
+    setBackgroundRole(QPalette::Window);
+    viewport()->setBackgroundRole(QPalette::Window);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setFocusPolicy(Qt::NoFocus);
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("ScrollBox1Content"));
+    content->setFocusPolicy(Qt::NoFocus);
+    int bottom = 0;
+    for (int n = 1; n <= count; ++n) {
+        auto* button = new QPushButton(QStringLiteral("Диктант%1").arg(n), content);
+        button->setObjectName(QStringLiteral("B%1").arg(n));
+        button->setGeometry(0, ButtonPitch * (n - 1), ButtonWidth, ButtonHeight);
+        button->installEventFilter(this);
+        ClickOnEnter(*button);
+        connect(button, &QAbstractButton::clicked, this, [this, n] { emit Chosen(n); });
+        Buttons.append(button);
+        bottom = button->geometry().bottom() + 1;
+    }
+    content->resize(ButtonWidth, bottom);
+    setWidget(content);
+
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->setSingleStep(SingleStep);
+    }
+    verticalScrollBar()->setTracking(false);
+}
+
+int TDictationList::Count() const
+{
+    return static_cast<int>(Buttons.size());
+}
+
+void TDictationList::ScrollIntoView(const QWidget& child)
+{
+    if (!viewport()->isAncestorOf(&child))
+        return;
+    const int visible = viewport()->height();
+    const int top = child.mapTo(viewport(), QPoint(0, 0)).y();
+    const int bottom = top + child.height();
+    QScrollBar& bar = *verticalScrollBar();
+    if (top < 0 || child.height() > visible)
+        bar.setValue(bar.value() + top);
+    else if (bottom > visible)
+        bar.setValue(bar.value() + bottom - visible);
+}
+
+bool TDictationList::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto found = std::find(Buttons.cbegin(), Buttons.cend(), watched);
+    if (found == Buttons.cend())
+        return QScrollArea::eventFilter(watched, event);
+    const auto index = static_cast<int>(found - Buttons.cbegin());
+    if (event->type() == QEvent::FocusIn) {
+        ScrollIntoView(*Buttons[index]);
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsArrow(key->key())) {
+            MoveFocus(index,
+                key->key() == Qt::Key_Right || key->key() == Qt::Key_Down);
+            return true;
+        }
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+bool TDictationList::focusNextPrevChild(bool next)
+{
+    // QScrollArea would scroll the new focus into view with a margin of its
+    // own; the FocusIn filter scrolls it by our rule instead.
+    return QWidget::focusNextPrevChild(next);
+}
+
+void TDictationList::keyPressEvent(QKeyEvent* event)
+{
+    // The list is moved by its scroll bar and by the focus only; keys that a
+    // button leaves unhandled (Page Down, Home...) go on to the window.
+    event->ignore();
+}
+
+void TDictationList::MoveFocus(int from, bool forward)
+{
+    const int count = Count();
+    for (int step = 1; step < count; ++step) {
+        const int i = ((forward ? from + step : from - step) % count + count) % count;
+        QPushButton* button = Buttons[i];
+        if (button->isVisible() && button->isEnabled()
+            && (button->focusPolicy() & Qt::TabFocus)) {
+            button->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
