@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPushButton>
@@ -127,7 +128,10 @@ bool TDictationList::eventFilter(QObject* watched, QEvent* event)
         return QScrollArea::eventFilter(watched, event);
     const auto index = static_cast<int>(found - Buttons.cbegin());
     if (event->type() == QEvent::FocusIn) {
-        ScrollIntoView(*Buttons[index]);
+        // A closing popup hands the focus back to the button that had it;
+        // that is no new focus, and the list stays where the user put it.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            ScrollIntoView(*Buttons[index]);
     } else if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (IsArrow(key->key())) {
