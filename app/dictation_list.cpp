@@ -143,13 +143,6 @@ bool TDictationList::eventFilter(QObject* watched, QEvent* event)
     return QScrollArea::eventFilter(watched, event);
 }
 
-bool TDictationList::focusNextPrevChild(bool next)
-{
-    // QScrollArea would scroll the new focus into view with a margin of its
-    // own; the FocusIn filter scrolls it by our rule instead.
-    return QWidget::focusNextPrevChild(next);
-}
-
 void TDictationList::keyPressEvent(QKeyEvent* event)
 {
     // The list is moved by its scroll bar and by the focus only; keys that a
