@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+// The one face of every text the window shows, at a pixel size.
+//
+// The layout was drawn for "Microsoft Sans Serif", which is asked for first.
+// Where it is missing the choice must not be left to whatever fontconfig
+// ranks first: Liberation Sans (Debian fonts-liberation2, a dependency of
+// ours) and then Arimo share Arial's metrics, the closest to the face the
+// layout was drawn for. Sizes are em heights in pixels, so texts keep their
+// size in logical pixels at every screen density.
+QStringList ControlFontFamilies();
+QFont ControlFont(int pixelSize);

@@ -1,0 +1,55 @@
+#include "text_pane.h"
+
+#include <QScrollBar>
+#include <QTextDocument>
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+} // namespace
+
+TTextPane::TTextPane(const QString& objectName, QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    setObjectName(objectName);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WordWrap);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+}
+
+void TTextPane::SetText(const QString& text)
+{
+    // The document keeps no CR: every CR LF becomes one block break.
+    QString plain = text;
+    plain.replace(CrLf, QStringLiteral("\n"));
+    setPlainText(plain);
+    moveCursor(QTextCursor::Start);
+    verticalScrollBar()->setValue(0);
+}
+
+QString TTextPane::Text() const
+{
+    // The raw text keeps every character as typed (a no-break space stays
+    // one); block breaks and the line separator of Shift+Enter become CR LF.
+    QString text = document()->toRawText();
+    QString result;
+    result.reserve(text.size() + text.size() / 16);
+    for (const QChar c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            result += CrLf;
+        else
+            result += c;
+    }
+    return result;
+}
+
+void TTextPane::SetReadOnly(bool readOnly)
+{
+    setReadOnly(readOnly);
+    if (readOnly)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}

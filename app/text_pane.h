@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A multi-line pane of the window that gives and takes its whole text with
+// CR LF line breaks, exactly: a text set in that form reads back byte for
+// byte, and the line breaks a user types (Enter, Shift+Enter) read back as
+// CR LF too. QPlainTextEdit itself would drop the CR.
+//
+// Lines wrap at the pane's width at word boundaries, which is display only;
+// the vertical scroll bar is always there and the horizontal one never.
+// Tab moves the focus on instead of inserting a tab. Read-only keeps the text
+// selectable and scrollable by mouse and keyboard.
+class TTextPane : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    TTextPane(const QString& objectName, QWidget* parent);
+
+    // Replaces the whole text, drops the undo history and shows the text
+    // from its first line with the caret at its start.
+    void SetText(const QString& text);
+    QString Text() const;
+
+    void SetReadOnly(bool readOnly);
+};
