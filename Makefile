@@ -25,5 +25,8 @@ run: build
 test: build
 	@ctest --preset $(PRESET) --parallel $(JOBS)
 
+package: build
+	@cmake --build --preset $(PRESET) --target package
+
 clean:
 	@rm -rf build build-*

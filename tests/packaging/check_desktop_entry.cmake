@@ -1,0 +1,38 @@
+# The installed desktop entry passes desktop-file-validate without a word and
+# puts the program, by its Russian name and its icon, into the Education menu.
+#   -DVALIDATE=desktop-file-validate -DFILE= -DAPP_ID=
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/packaging_common.cmake")
+require_tool("${VALIDATE}" desktop-file-utils)
+run_checked(output "${VALIDATE}" "${FILE}")
+if(NOT output STREQUAL "")
+    message(FATAL_ERROR "desktop-file-validate reports:\n${output}")
+endif()
+
+file(STRINGS "${FILE}" lines ENCODING UTF-8)
+set(group "")
+foreach(line IN LISTS lines)
+    if(line MATCHES "^\\[(.*)\\]$")
+        set(group "${CMAKE_MATCH_1}")
+    elseif(group STREQUAL "Desktop Entry" AND line MATCHES "^([A-Za-z0-9-]+)=(.*)$")
+        set("key_${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
+    endif()
+endforeach()
+
+function(expect key expected)
+    if(NOT "${key_${key}}" STREQUAL "${expected}")
+        message(SEND_ERROR "${key}: expected '${expected}', got '${key_${key}}'")
+    endif()
+endfunction()
+expect(Type "Application")
+expect(Name "Орфелька")
+# No arguments and no field codes: the program takes none.
+expect(Exec "orfelka")
+expect(Terminal "false")
+expect(Icon "${APP_ID}")
+if(NOT key_Categories MATCHES "^Education;")
+    message(SEND_ERROR "Categories must start with Education, got '${key_Categories}'")
+endif()
+if(NOT key_Comment MATCHES "диктант")
+    message(SEND_ERROR "the untranslated Comment must be Russian, got '${key_Comment}'")
+endif()
