@@ -1,0 +1,342 @@
+// Focus, keyboard and scrolling in the real window: where the focus starts,
+// the Tab cycle, arrow keys in the dictation list, keys and clicks that
+// choose and check, and that the exercise itself never moves the focus or the
+// list. Keys go to the focused widget and mouse presses to the controls as
+// real events; the ticker is driven by hand.
+
+#include "unit1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Count = 41;
+constexpr int Visible = 477;
+constexpr int MaxScroll = 40 * 40 + 30 - Visible;
+
+// The window shown and active, as after start-up.
+class TWindow {
+public:
+    TWindow()
+    {
+        Form.show();
+        QApplication::setActiveWindow(&Form);
+        Active = QTest::qWaitForWindowActive(&Form);
+    }
+
+    template <typename T = QWidget>
+    T* Find(const QString& name) const
+    {
+        return Form.findChild<T*>(name);
+    }
+
+    QScrollArea* List() const { return Find<QScrollArea>(QStringLiteral("ScrollBox1")); }
+    QPushButton* Button(int n) const { return Find<QPushButton>(QStringLiteral("B%1").arg(n)); }
+    QPushButton* Check() const { return Find<QPushButton>(QStringLiteral("Button1")); }
+    QPlainTextEdit* Memo(int n) const { return Find<QPlainTextEdit>(QStringLiteral("Memo%1").arg(n)); }
+    QLabel* Label(int n) const { return Find<QLabel>(QStringLiteral("Label%1").arg(n)); }
+    QScrollBar& Bar() const { return *List()->verticalScrollBar(); }
+    int Scroll() const { return Bar().value(); }
+
+    // On screen: measured from the top of the visible area.
+    bool FullyInView(int n) const
+    {
+        const int top = Button(n)->mapTo(List()->viewport(), QPoint(0, 0)).y();
+        return top >= 0 && top + Button(n)->height() <= Visible;
+    }
+
+    void Tick() const
+    {
+        auto* timer = Find<QTimer>(QStringLiteral("Timer1"));
+        QVERIFY(timer);
+        QVERIFY(timer->isActive());
+        QTimerEvent tick(timer->timerId());
+        QCoreApplication::sendEvent(timer, &tick);
+    }
+
+    TForm1 Form;
+    bool Active = false;
+};
+
+QString FocusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+void Press(int key, int times = 1)
+{
+    for (int i = 0; i < times; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, static_cast<Qt::Key>(key));
+    }
+}
+
+// The Tab cycle: B1 ... B41, Button1, Memo1.
+QStringList TabCycle()
+{
+    QStringList names;
+    for (int n = 1; n <= Count; ++n)
+        names << QStringLiteral("B%1").arg(n);
+    names << QStringLiteral("Button1") << QStringLiteral("Memo1");
+    return names;
+}
+
+// Where the list stands after the focus came to button n moving down from
+// the top, or moving up from the end.
+int ScrollGoingDown(int n) { return std::max(0, 40 * (n - 1) + 30 - Visible); }
+int ScrollGoingUp(int n) { return std::min(MaxScroll, 40 * (n - 1)); }
+
+} // namespace
+
+class TestFocus : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensOnFirstButtonAtTop()
+    {
+        TWindow window;
+        QVERIFY(window.Active);
+        QCOMPARE(FocusName(), QStringLiteral("B1"));
+        QCOMPARE(window.List()->viewport()->height(), Visible);
+        QCOMPARE(window.Scroll(), 0);
+        for (int n = 1; n <= 12; ++n)
+            QVERIFY2(window.FullyInView(n), qPrintable(QString::number(n)));
+        QVERIFY(!window.FullyInView(13));
+    }
+
+    void tabRunsTheWholeCycle_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("before checking") << false;
+        QTest::newRow("after checking") << true; // counter and answer pane shown
+    }
+
+    void tabRunsTheWholeCycle()
+    {
+        QFETCH(bool, checked);
+        TWindow window;
+        if (checked) {
+            Press(Qt::Key_Space);
+            window.Check()->click();
+            QVERIFY(window.Label(5)->isVisible());
+            QVERIFY(window.Memo(2)->isVisible());
+        }
+        const QStringList cycle = TabCycle();
+        for (qsizetype i = 1; i <= cycle.size(); ++i) {
+            Press(Qt::Key_Tab);
+            QCOMPARE(FocusName(), cycle.at(i % cycle.size()));
+            const int n = static_cast<int>(i % cycle.size()) + 1;
+            if (n <= Count) {
+                QVERIFY2(window.FullyInView(n), qPrintable(QString::number(n)));
+                QCOMPARE(window.Scroll(), ScrollGoingDown(n));
+            }
+        }
+    }
+
+    void shiftTabRunsTheCycleBackwards()
+    {
+        TWindow window;
+        const QStringList cycle = TabCycle();
+        for (qsizetype i = 1; i <= cycle.size(); ++i) {
+            Press(Qt::Key_Backtab);
+            const qsizetype at = (cycle.size() - i) % cycle.size();
+            QCOMPARE(FocusName(), cycle.at(at));
+            const int n = static_cast<int>(at) + 1;
+            if (n <= Count) {
+                QVERIFY2(window.FullyInView(n), qPrintable(QString::number(n)));
+                QCOMPARE(window.Scroll(), ScrollGoingUp(n));
+            }
+        }
+        QCOMPARE(FocusName(), QStringLiteral("B1"));
+        QCOMPARE(window.Scroll(), 0);
+    }
+
+    // Every button, reached from B1 by each of the four ways, ends fully in
+    // view with no margin. Reaching B1 itself goes once round the cycle.
+    void everyButtonReachedIsInView_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<int>("scroll");
+        for (int n = 1; n <= Count; ++n) {
+            const QByteArray name = "B" + QByteArray::number(n);
+            QTest::newRow(name + " Tab") << n << int(Qt::Key_Tab)
+                                         << (n == 1 ? Count + 2 : n - 1) << ScrollGoingDown(n);
+            QTest::newRow(name + " Down") << n << int(Qt::Key_Down)
+                                          << (n == 1 ? Count : n - 1) << ScrollGoingDown(n);
+            QTest::newRow(name + " Shift+Tab") << n << int(Qt::Key_Backtab)
+                                               << Count + 3 - n << ScrollGoingUp(n);
+            QTest::newRow(name + " Up") << n << int(Qt::Key_Up)
+                                        << Count + 1 - n << ScrollGoingUp(n);
+        }
+    }
+
+    void everyButtonReachedIsInView()
+    {
+        QFETCH(int, n);
+        QFETCH(int, key);
+        QFETCH(int, presses);
+        QFETCH(int, scroll);
+        TWindow window;
+        Press(key, presses);
+        QCOMPARE(FocusName(), QStringLiteral("B%1").arg(n));
+        QCOMPARE(window.Scroll(), scroll);
+        QVERIFY(window.FullyInView(n));
+    }
+
+    void arrowsWrapAndTheListJumps()
+    {
+        TWindow window;
+        Press(Qt::Key_Up);
+        QCOMPARE(FocusName(), QStringLiteral("B41"));
+        QCOMPARE(window.Scroll(), MaxScroll);
+        Press(Qt::Key_Down);
+        QCOMPARE(FocusName(), QStringLiteral("B1"));
+        QCOMPARE(window.Scroll(), 0);
+        Press(Qt::Key_Left);
+        QCOMPARE(FocusName(), QStringLiteral("B41"));
+        Press(Qt::Key_Right);
+        QCOMPARE(FocusName(), QStringLiteral("B1"));
+        QCOMPARE(window.Scroll(), 0);
+    }
+
+    void keysChooseTheFocusedDictation_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+
+    void keysChooseTheFocusedDictation()
+    {
+        QFETCH(int, key);
+        TWindow window;
+        Press(key);
+        QCOMPARE(window.Label(3)->text(), QStringLiteral("1"));
+        QVERIFY(!window.Memo(1)->toPlainText().isEmpty());
+        QCOMPARE(FocusName(), QStringLiteral("B1"));
+        QCOMPARE(window.Scroll(), 0);
+
+        Press(Qt::Key_Up, 8); // B34, the list at its end
+        Press(key);
+        QCOMPARE(window.Label(3)->text(), QStringLiteral("34"));
+        QCOMPARE(FocusName(), QStringLiteral("B34"));
+        QCOMPARE(window.Scroll(), MaxScroll);
+    }
+
+    void keysCheck_data() { keysChooseTheFocusedDictation_data(); }
+
+    void keysCheck()
+    {
+        QFETCH(int, key);
+        TWindow window;
+        Press(Qt::Key_Space);
+        Press(Qt::Key_Backtab, 2);
+        QCOMPARE(FocusName(), QStringLiteral("Button1"));
+        Press(key);
+        QVERIFY(window.Memo(2)->isVisible());
+        QVERIFY(window.Memo(1)->isReadOnly());
+        QCOMPARE(FocusName(), QStringLiteral("Button1"));
+        QCOMPARE(window.Scroll(), 0);
+    }
+
+    void workingPanePassesTabAndTakesEnter()
+    {
+        TWindow window;
+        Press(Qt::Key_Backtab);
+        QCOMPARE(FocusName(), QStringLiteral("Memo1"));
+        QWidget* memo = QApplication::focusWidget();
+        QTest::keyClicks(memo, QStringLiteral("ab"));
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, QStringLiteral("c"));
+        QCOMPARE(window.Memo(1)->toPlainText(), QStringLiteral("ab\nc"));
+        Press(Qt::Key_Tab);
+        QCOMPARE(FocusName(), QStringLiteral("B1"));
+        QCOMPARE(window.Memo(1)->toPlainText(), QStringLiteral("ab\nc"));
+    }
+
+    void readOnlyWorkingPaneStillTakesTheFocus()
+    {
+        TWindow window;
+        Press(Qt::Key_Space);
+        window.Check()->click();
+        QVERIFY(window.Memo(1)->isReadOnly());
+        Press(Qt::Key_Backtab);
+        QCOMPARE(FocusName(), QStringLiteral("Memo1"));
+    }
+
+    void clickOnPartlyHiddenButtonScrollsThenChooses()
+    {
+        TWindow window;
+        window.Bar().setValue(8); // B13 shows its top 5 px at the lower edge
+        QVERIFY(!window.FullyInView(13));
+        QTest::mousePress(window.Button(13), Qt::LeftButton, {}, QPoint(55, 2));
+        QCOMPARE(FocusName(), QStringLiteral("B13"));
+        QCOMPARE(window.Scroll(), 33);
+        QVERIFY(window.FullyInView(13));
+        QCOMPARE(window.Label(3)->text(), QString());
+        // The pointer stayed put, so it is 25 px lower on the moved button.
+        QTest::mouseRelease(window.Button(13), Qt::LeftButton, {}, QPoint(55, 27));
+        QCOMPARE(window.Label(3)->text(), QStringLiteral("13"));
+        QCOMPARE(window.Scroll(), 33);
+    }
+
+    void pressedButtonsTakeTheFocus()
+    {
+        TWindow window;
+        QTest::mouseClick(window.Check(), Qt::LeftButton);
+        QCOMPARE(FocusName(), QStringLiteral("Button1"));
+        QTest::mouseClick(window.Button(5), Qt::LeftButton);
+        QCOMPARE(FocusName(), QStringLiteral("B5"));
+        QCOMPARE(window.Label(3)->text(), QStringLiteral("5"));
+        QCOMPARE(window.Scroll(), 0);
+    }
+
+    // Choosing, checking, counting and ticking leave the focus where it was
+    // and the list where the user put it.
+    void exerciseMovesNeitherFocusNorList()
+    {
+        TWindow window;
+        Press(Qt::Key_Down, 19); // B20
+        QCOMPARE(window.Scroll(), ScrollGoingDown(20));
+        window.Bar().setValue(900); // B20 now out of view above
+        Press(Qt::Key_Space);
+        QCOMPARE(window.Label(3)->text(), QStringLiteral("20"));
+        window.Tick();
+        window.Tick();
+        QCOMPARE(FocusName(), QStringLiteral("B20"));
+        QCOMPARE(window.Scroll(), 900);
+
+        window.Check()->click();
+        QTest::mouseClick(window.Label(5), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(window.Label(5)->text(), QStringLiteral("1"));
+        QCOMPARE(FocusName(), QStringLiteral("B20"));
+        QCOMPARE(window.Scroll(), 900);
+
+        Press(Qt::Key_Backtab, 20); // B19 ... B1, then Memo1
+        QCOMPARE(FocusName(), QStringLiteral("Memo1"));
+        const int scroll = window.Scroll();
+        window.Button(7)->click(); // as a screen reader would
+        QCOMPARE(window.Label(3)->text(), QStringLiteral("7"));
+        window.Tick();
+        QCOMPARE(FocusName(), QStringLiteral("Memo1"));
+        QCOMPARE(window.Scroll(), scroll);
+    }
+};
+
+QTEST_MAIN(TestFocus)
+#include "test_focus.moc"
