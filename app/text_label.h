@@ -2,8 +2,6 @@
 
 #include <QLabel>
 
-class QAccessibleInterface;
-
 // A static text of the window: plain text drawn from its top-left corner on
 // the window's own background, in the font and colour it is given.
 //
@@ -53,9 +51,3 @@ protected:
 private:
     bool Pressed = false;
 };
-
-// Makes the labels above readable by a screen reader: a static text (the
-// counter a button) with the label's accessible name and description, its
-// shown text as value and as text, and the counter's press action. Installed
-// once per process; the window calls it before it creates its labels.
-void InstallLabelAccessibility();

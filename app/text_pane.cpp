@@ -19,6 +19,14 @@ TTextPane::TTextPane(const QString& objectName, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // An edit control's narrow inner margin: with Qt's 4 px the caret's line
+    // after the last CR LF of a long passage would no longer fit.
+    document()->setDocumentMargin(InnerMargin);
+    // A disabled pane keeps the background of an editable one; only its text
+    // turns grey.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Disabled, QPalette::Base, colours.color(QPalette::Active, QPalette::Base));
+    setPalette(colours);
 }
 
 void TTextPane::SetText(const QString& text)

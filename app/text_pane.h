@@ -14,6 +14,8 @@
 class TTextPane : public QPlainTextEdit {
     Q_OBJECT
 public:
+    static constexpr int InnerMargin = 1;
+
     TTextPane(const QString& objectName, QWidget* parent);
 
     // Replaces the whole text, drops the undo history and shows the text

@@ -1,5 +1,6 @@
 #include "unit1.h"
 
+#include "accessibility.h"
 #include "dictation_list.h"
 #include "fonts.h"
 #include "startup.h"
@@ -64,6 +65,7 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
+    InstallAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Орфелька"));
     setWindowIcon(ProgramIcon());
@@ -86,8 +88,6 @@ TForm1::~TForm1() = default;
 
 void TForm1::CreateControls()
 {
-    InstallLabelAccessibility();
-
     Label1 = MakeLabel(this, QStringLiteral("Label1"), 184, 0, 21, Black, QStringLiteral("Найди ошибки в диктанте"));
     Label3 = MakeLabel(this, QStringLiteral("Label3"), 448, 0, 21, Black, QString());
 

@@ -1,0 +1,183 @@
+// The window's labels on their own: sizing to their text from a fixed
+// corner, the fixed counter box that clips, and the counter's clicks (press
+// and release of the left button inside it; a double click counts once; a
+// hidden counter takes none).
+
+#include "fonts.h"
+#include "text_label.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+// A window with one self-sizing label and the counter, placed as in Form1.
+class THost {
+public:
+    THost()
+    {
+        Window.resize(851, 613);
+        Label = new TTextLabel(QStringLiteral("Label3"), TTextLabel::TSizing::ToText, &Window);
+        Label->setFont(ControlFont(21));
+        Label->move(448, 0);
+        Counter = new TClickLabel(QStringLiteral("Label5"), &Window);
+        Counter->setFont(ControlFont(24));
+        Counter->setGeometry(608, 0, 33, 25);
+        Counter->SetText(QStringLiteral("0"));
+        Window.show();
+        Exposed = QTest::qWaitForWindowExposed(&Window);
+    }
+
+    QWindow* Handle() const { return Window.windowHandle(); }
+    QPoint InCounter(QPoint local) const { return Counter->mapTo(&Window, local); }
+
+    // A mouse event of `type` sent to the window at `local` within the
+    // counter; the window hands it to whichever control is there.
+    void Send(QEvent::Type type, QPoint local, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        const QPointF at = InCounter(local);
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, at, Window.mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(Handle(), &event);
+    }
+
+    QWidget Window;
+    TTextLabel* Label = nullptr;
+    TClickLabel* Counter = nullptr;
+    bool Exposed = false;
+};
+
+QSize Measured(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+} // namespace
+
+class TestLabels : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sizesToItsText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("measured");
+        QTest::newRow("empty is one blank") << "" << " ";
+        QTest::newRow("one blank") << " " << " ";
+        QTest::newRow("one digit") << "7" << "7";
+        QTest::newRow("two digits") << "41" << "41";
+        QTest::newRow("heading") << "Найди ошибки в диктанте" << "Найди ошибки в диктанте";
+        QTest::newRow("stopwatch") << "10 : 59" << "10 : 59";
+    }
+
+    void sizesToItsText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, measured);
+        THost host;
+        host.Label->SetText(QStringLiteral("Найди ошибки в диктанте, и ещё длиннее"));
+        host.Label->SetText(text);
+        QCOMPARE(host.Label->text(), text);
+        QCOMPARE(host.Label->geometry(), QRect(QPoint(448, 0), Measured(host.Label->font(), measured)));
+    }
+
+    void sizedAtCreation()
+    {
+        QWidget parent;
+        TTextLabel label(QStringLiteral("Label4"), TTextLabel::TSizing::ToText, &parent);
+        label.setFont(ControlFont(24));
+        label.SetText(QString());
+        QCOMPARE(label.size(), Measured(label.font(), QStringLiteral(" ")));
+        QCOMPARE(label.textFormat(), Qt::PlainText);
+    }
+
+    void fixedLabelKeepsItsBox()
+    {
+        THost host;
+        host.Counter->SetText(QStringLiteral("123456789"));
+        QCOMPARE(host.Counter->geometry(), QRect(608, 0, 33, 25));
+        QVERIFY(Measured(host.Counter->font(), QStringLiteral("123456789")).width() > 33);
+        QCOMPARE(host.Counter->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    void clicks_data()
+    {
+        // Events in order: type, x, y within the counter, button.
+        QTest::addColumn<QList<int>>("events");
+        QTest::addColumn<int>("clicks");
+        const int press = QEvent::MouseButtonPress;
+        const int release = QEvent::MouseButtonRelease;
+        const int dbl = QEvent::MouseButtonDblClick;
+        const int left = Qt::LeftButton;
+        const int right = Qt::RightButton;
+        QTest::newRow("press and release inside")
+            << QList<int>{press, 5, 10, left, release, 5, 10, left} << 1;
+        QTest::newRow("released at the far corner")
+            << QList<int>{press, 0, 0, left, release, 32, 24, left} << 1;
+        QTest::newRow("released outside")
+            << QList<int>{press, 5, 10, left, release, 40, 10, left} << 0;
+        QTest::newRow("right button")
+            << QList<int>{press, 5, 10, right, release, 5, 10, right} << 0;
+        QTest::newRow("release without press")
+            << QList<int>{release, 5, 10, left} << 0;
+        QTest::newRow("double click: press, release, double-click, release")
+            << QList<int>{press, 5, 10, left, release, 5, 10, left, dbl, 5, 10, left, release, 5, 10, left} << 1;
+        QTest::newRow("double click as Qt sends it: the second press before the double-click")
+            << QList<int>{press, 5, 10, left, release, 5, 10, left, press, 5, 10, left, dbl, 5, 10, left, release, 5, 10, left} << 1;
+        QTest::newRow("two single clicks")
+            << QList<int>{press, 5, 10, left, release, 5, 10, left, press, 6, 10, left, release, 6, 10, left} << 2;
+    }
+
+    void clicks()
+    {
+        QFETCH(QList<int>, events);
+        QFETCH(int, clicks);
+        THost host;
+        QVERIFY(host.Exposed);
+        QSignalSpy spy(host.Counter, &TClickLabel::Clicked);
+        for (qsizetype i = 0; i + 3 < events.size(); i += 4)
+            host.Send(QEvent::Type(events[i]), QPoint(events[i + 1], events[i + 2]), Qt::MouseButton(events[i + 3]));
+        QCOMPARE(spy.count(), clicks);
+    }
+
+    // Qt's own double-click detection, from two quick clicks at one place.
+    void doubleClickThroughTheWindowCountsOnce()
+    {
+        THost host;
+        QSignalSpy spy(host.Counter, &TClickLabel::Clicked);
+        QTest::mouseDClick(host.Handle(), Qt::LeftButton, Qt::NoModifier, host.InCounter(QPoint(5, 10)));
+        QCOMPARE(spy.count(), 1);
+        QTest::mouseClick(host.Handle(), Qt::LeftButton, Qt::NoModifier, host.InCounter(QPoint(5, 10)));
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void hiddenCounterTakesNoClicks()
+    {
+        THost host;
+        QSignalSpy spy(host.Counter, &TClickLabel::Clicked);
+        host.Counter->hide();
+        QTest::mouseClick(host.Handle(), Qt::LeftButton, Qt::NoModifier, host.InCounter(QPoint(5, 10)));
+        QTest::mouseClick(host.Counter, Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+        host.Counter->Click();
+        QCOMPARE(spy.count(), 0);
+
+        // Hidden between press and release: the press is forgotten.
+        host.Counter->show();
+        host.Send(QEvent::MouseButtonPress, QPoint(5, 10));
+        host.Counter->hide();
+        host.Counter->show();
+        host.Send(QEvent::MouseButtonRelease, QPoint(5, 10));
+        QCOMPARE(spy.count(), 0);
+
+        host.Counter->Click();
+        QCOMPARE(spy.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestLabels)
+#include "test_labels.moc"

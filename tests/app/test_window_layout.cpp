@@ -1,0 +1,338 @@
+// The main window as it first shows: every control's place, size, font,
+// colour, text and state, the window's own settings and placement, the
+// labels that size themselves to their text, and what a screen reader finds.
+
+#include "window_fixture.h"
+
+#include "catalogue.h"
+#include "fonts.h"
+#include "startup.h"
+#include "text_label.h"
+#include "text_pane.h"
+#include "ticker.h"
+
+#include <QAccessible>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int Auto = -1; // sized to its text
+
+const QColor Black(0, 0, 0);
+const QColor Navy(0, 0, 128);
+const QColor Red(255, 0, 0);
+
+QSize TextSize(const QWidget& widget, const QString& text)
+{
+    const QFontMetrics metrics(widget.font());
+    return {metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), metrics.height()};
+}
+
+bool HasCyrillic(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.script() == QChar::Script_Cyrillic)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestWindowLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void window()
+    {
+        TShownWindow shown;
+        QVERIFY(shown.Active);
+        TForm1& form = *shown.Form;
+        QCOMPARE(form.objectName(), QStringLiteral("Form1"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Орфелька"));
+        QCOMPARE(form.size(), QSize(851, 613));
+        QCOMPARE(form.minimumSize(), QSize(851, 613));
+        QCOMPARE(form.maximumSize(), QSize(851, 613));
+        const Qt::WindowFlags flags = form.windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+        QCOMPARE(form.palette().color(QPalette::Window), QColor(95, 197, 176));
+        QVERIFY(form.autoFillBackground());
+        const QList<QSize> sizes = form.windowIcon().availableSizes();
+        for (const int side : {16, 32, 48})
+            QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<int>("colourRole");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("enabled");
+
+        const int label = QPalette::WindowText;
+        const int pane = QPalette::Text;
+        const int button = QPalette::ButtonText;
+        QTest::newRow("Label1 heading") << "Label1" << QRect(184, 0, Auto, Auto) << 21 << label << Black << "Найди ошибки в диктанте" << true << true;
+        QTest::newRow("Label3 number") << "Label3" << QRect(448, 0, Auto, Auto) << 21 << label << Black << "" << true << true;
+        QTest::newRow("Label5 counter") << "Label5" << QRect(608, 0, 33, 25) << 24 << label << Red << "0" << false << true;
+        QTest::newRow("Label2 answer heading") << "Label2" << QRect(264, 298, Auto, Auto) << 21 << label << Navy << "Проверь диктант" << true << true;
+        QTest::newRow("Label4 stopwatch") << "Label4" << QRect(714, 512, Auto, Auto) << 24 << label << Navy << "" << true << true;
+        QTest::newRow("Memo1 working pane") << "Memo1" << QRect(8, 27, 673, 270) << 19 << pane << Black << "" << true << true;
+        QTest::newRow("Memo2 answer pane") << "Memo2" << QRect(8, 330, 673, 270) << 19 << pane << Black << "" << false << false;
+        QTest::newRow("Button1 check") << "Button1" << QRect(712, 552, 113, 30) << 19 << button << Black << "Проверить" << true << true;
+        QTest::newRow("ScrollBox1 list") << "ScrollBox1" << QRect(696, 24, 145, 481) << 19 << button << Black << "" << true << true;
+        QTest::newRow("B1") << "B1" << QRect(0, 0, 110, 30) << 19 << button << Black << "Диктант1" << true << true;
+        QTest::newRow("B2") << "B2" << QRect(0, 40, 110, 30) << 19 << button << Black << "Диктант2" << true << true;
+        QTest::newRow("B12") << "B12" << QRect(0, 440, 110, 30) << 19 << button << Black << "Диктант12" << true << true;
+        QTest::newRow("B13") << "B13" << QRect(0, 480, 110, 30) << 19 << button << Black << "Диктант13" << true << true;
+        QTest::newRow("B41") << "B41" << QRect(0, 1600, 110, 30) << 19 << button << Black << "Диктант41" << true << true;
+    }
+
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(int, pixelSize);
+        QFETCH(int, colourRole);
+        QFETCH(QColor, colour);
+        QFETCH(QString, text);
+        QFETCH(bool, shown);
+        QFETCH(bool, enabled);
+
+        TShownWindow shown_;
+        QWidget* control = shown_.Control(name);
+        QVERIFY(control != nullptr);
+
+        QCOMPARE(control->pos(), geometry.topLeft());
+        const QSize size = geometry.width() == Auto ? TextSize(*control, text) : geometry.size();
+        QCOMPARE(control->size(), size);
+
+        const QFontInfo font(control->font());
+        QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(font.pixelSize(), pixelSize);
+        QVERIFY(!font.bold() && !font.italic() && !font.underline() && !font.strikeOut());
+        QCOMPARE(control->palette().color(QPalette::Active, QPalette::ColorRole(colourRole)), colour);
+
+        if (const auto* button = qobject_cast<QPushButton*>(control))
+            QCOMPARE(button->text(), text);
+        else if (name != QLatin1String("ScrollBox1"))
+            QCOMPARE(shown_.Text(name), text);
+        QCOMPARE(control->isVisibleTo(shown_.Form.get()), shown);
+        QCOMPARE(control->isEnabled(), enabled);
+    }
+
+    void fontIsDeterministicAndCyrillic()
+    {
+        QCOMPARE(ControlFontFamilies().first(), QStringLiteral("Microsoft Sans Serif"));
+        const QFont font = ControlFont(19);
+        const QFontInfo info(font);
+        if (QFontDatabase::hasFamily(QStringLiteral("Microsoft Sans Serif")))
+            QCOMPARE(info.family(), QStringLiteral("Microsoft Sans Serif"));
+        else
+            QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
+        QVERIFY(QFontDatabase::writingSystems(info.family()).contains(QFontDatabase::Cyrillic));
+        const QFontMetrics metrics(font);
+        for (const char32_t c : {U'А', U'я', U'ё', U'Ж', U'щ', U'«', U'»'})
+            QVERIFY2(metrics.inFontUcs4(c), qPrintable(QString::number(c, 16)));
+    }
+
+    void panesAndTicker()
+    {
+        TShownWindow shown;
+        auto* memo1 = shown.Control<TTextPane>(QStringLiteral("Memo1"));
+        auto* memo2 = shown.Control<TTextPane>(QStringLiteral("Memo2"));
+        for (TTextPane* pane : {memo1, memo2}) {
+            QCOMPARE(pane->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+            QCOMPARE(pane->wordWrapMode(), QTextOption::WordWrap);
+            QCOMPARE(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+            QCOMPARE(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QVERIFY(pane->tabChangesFocus());
+            QCOMPARE(pane->palette().color(QPalette::Disabled, QPalette::Base), pane->palette().color(QPalette::Active, QPalette::Base));
+        }
+        QVERIFY(!memo1->isReadOnly());
+        QVERIFY(memo2->isReadOnly());
+        QVERIFY(memo2->isHidden());
+        QVERIFY(!memo2->isEnabled());
+
+        auto* ticker = shown.Control<TTicker>(QStringLiteral("Timer1"));
+        QVERIFY(ticker != nullptr);
+        QCOMPARE(ticker->interval(), 1000);
+        QVERIFY(!ticker->isSingleShot());
+        QVERIFY(!ticker->isActive());
+
+        const auto* counter = shown.Control(QStringLiteral("Label5"));
+        QCOMPARE(counter->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    void theListHoldsOneButtonPerDictation()
+    {
+        TShownWindow shown;
+        const int count = TDictationCatalogue::BuiltIn().EntryCount();
+        QCOMPARE(count, 41);
+        const auto* list = shown.Control<QScrollArea>(QStringLiteral("ScrollBox1"));
+        QCOMPARE(list->findChildren<QPushButton*>().size(), count);
+        for (int n = 1; n <= count; ++n) {
+            const auto* button = shown.Control<QPushButton>(QStringLiteral("B%1").arg(n));
+            QVERIFY(button != nullptr);
+            QCOMPARE(button->text(), QStringLiteral("Диктант%1").arg(n));
+            QCOMPARE(button->geometry(), QRect(0, 40 * (n - 1), 110, 30));
+        }
+    }
+
+    // The number label grows to the right from its left edge; the heading
+    // before it neither moves nor meets it.
+    void numberLabelGrowsToTheRight()
+    {
+        TShownWindow shown;
+        auto* heading = shown.Control(QStringLiteral("Label1"));
+        auto* number = shown.Control(QStringLiteral("Label3"));
+        const QRect headingBefore = heading->geometry();
+
+        QTest::mouseClick(shown.Control(QStringLiteral("B7")), Qt::LeftButton);
+        QCOMPARE(shown.Text(QStringLiteral("Label3")), QStringLiteral("7"));
+        const QRect seven = number->geometry();
+        QCOMPARE(seven.size(), TextSize(*number, QStringLiteral("7")));
+
+        QTest::mouseClick(shown.Control(QStringLiteral("B41")), Qt::LeftButton);
+        QCOMPARE(shown.Text(QStringLiteral("Label3")), QStringLiteral("41"));
+        const QRect fortyOne = number->geometry();
+        QCOMPARE(fortyOne.size(), TextSize(*number, QStringLiteral("41")));
+
+        QCOMPARE(fortyOne.topLeft(), QPoint(448, 0));
+        QCOMPARE(seven.topLeft(), QPoint(448, 0));
+        QVERIFY(fortyOne.width() > seven.width());
+        QCOMPARE(heading->geometry(), headingBefore);
+        QVERIFY(heading->geometry().right() < number->geometry().left());
+    }
+
+    // The stopwatch label takes the width of its text and keeps its corner.
+    void stopwatchLabelFollowsItsText()
+    {
+        TShownWindow shown;
+        auto* stopwatch = shown.Control(QStringLiteral("Label4"));
+        QTest::mouseClick(shown.Control(QStringLiteral("B1")), Qt::LeftButton);
+        QCOMPARE(stopwatch->size(), TextSize(*stopwatch, QString()));
+        for (int i = 0; i < 61; ++i)
+            QVERIFY(shown.Tick());
+        QCOMPARE(shown.Text(QStringLiteral("Label4")), QStringLiteral("1 : 1"));
+        QCOMPARE(stopwatch->geometry(), QRect(QPoint(714, 512), TextSize(*stopwatch, QStringLiteral("1 : 1"))));
+    }
+
+    // A count wider than the counter's box is cut off, not widened.
+    void counterStaysFixed()
+    {
+        TShownWindow shown;
+        auto* counter = shown.Control(QStringLiteral("Label5"));
+        QTest::mouseClick(shown.Control(QStringLiteral("B1")), Qt::LeftButton);
+        QTest::mouseClick(shown.Control(QStringLiteral("Button1")), Qt::LeftButton);
+        for (int i = 0; i < 1000; ++i)
+            shown.ClickAt(*counter, QPoint(3, 12));
+        QCOMPARE(shown.Text(QStringLiteral("Label5")), QStringLiteral("1000"));
+        QVERIFY(TextSize(*counter, QStringLiteral("1000")).width() > 33);
+        QCOMPARE(counter->geometry(), QRect(608, 0, 33, 25));
+    }
+
+    void centredAtFirstShowing()
+    {
+        TShownWindow shown;
+        TForm1& form = *shown.Form;
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect frame = form.frameGeometry();
+        QCOMPARE(frame.topLeft(), CentredPosition(frame.size(), screen->geometry(), screen->virtualGeometry()));
+
+        // Only the first showing places the window.
+        form.move(40, 50);
+        form.hide();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.frameGeometry().topLeft(), QPoint(40, 50));
+    }
+
+    void accessibility_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("accessibleName");
+
+        QTest::newRow("Form1") << "Form1" << int(QAccessible::Window) << "Орфелька";
+        QTest::newRow("Label1") << "Label1" << int(QAccessible::StaticText) << "Заголовок";
+        QTest::newRow("Label3") << "Label3" << int(QAccessible::StaticText) << "Номер диктанта";
+        QTest::newRow("Label5") << "Label5" << int(QAccessible::Button) << "Счётчик ошибок";
+        QTest::newRow("Label2") << "Label2" << int(QAccessible::StaticText) << "Заголовок правильного текста";
+        QTest::newRow("Label4") << "Label4" << int(QAccessible::StaticText) << "Секундомер";
+        QTest::newRow("Memo1") << "Memo1" << int(QAccessible::EditableText) << "Рабочее поле";
+        QTest::newRow("Memo2") << "Memo2" << int(QAccessible::EditableText) << "Правильный текст";
+        QTest::newRow("Button1") << "Button1" << int(QAccessible::Button) << "Проверить";
+        QTest::newRow("ScrollBox1") << "ScrollBox1" << -1 << "Список диктантов";
+        QTest::newRow("B7") << "B7" << int(QAccessible::Button) << "Диктант7";
+    }
+
+    void accessibility()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QFETCH(QString, accessibleName);
+
+        TShownWindow shown;
+        QObject* control = name == QLatin1String("Form1") ? shown.Form.get() : shown.Control(name);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible != nullptr);
+        if (role >= 0)
+            QCOMPARE(int(accessible->role()), role);
+        QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+        const QString description = accessible->text(QAccessible::Description);
+        QVERIFY2(HasCyrillic(description), qPrintable(description));
+    }
+
+    // A screen reader reads what the labels show and can press the counter.
+    void accessibleLabelsReadAndOperate()
+    {
+        TShownWindow shown;
+        QTest::mouseClick(shown.Control(QStringLiteral("B7")), Qt::LeftButton);
+        QVERIFY(shown.Tick());
+        QVERIFY(shown.Tick());
+        QAccessibleInterface* stopwatch = QAccessible::queryAccessibleInterface(shown.Control(QStringLiteral("Label4")));
+        QVERIFY(stopwatch->textInterface() != nullptr);
+        QCOMPARE(stopwatch->textInterface()->text(0, stopwatch->textInterface()->characterCount()), QStringLiteral("0 : 2"));
+        QCOMPARE(stopwatch->text(QAccessible::Value), QStringLiteral("0 : 2"));
+        QAccessibleInterface* number = QAccessible::queryAccessibleInterface(shown.Control(QStringLiteral("Label3")));
+        QCOMPARE(number->text(QAccessible::Value), QStringLiteral("7"));
+
+        QAccessibleInterface* counter = QAccessible::queryAccessibleInterface(shown.Control(QStringLiteral("Label5")));
+        QVERIFY(counter->actionInterface() != nullptr);
+        QVERIFY(counter->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QVERIFY(counter->state().invisible);
+        counter->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(shown.Text(QStringLiteral("Label5")), QStringLiteral("0")); // hidden: no press
+
+        QTest::mouseClick(shown.Control(QStringLiteral("Button1")), Qt::LeftButton);
+        QVERIFY(!counter->state().invisible);
+        counter->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        counter->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(shown.Text(QStringLiteral("Label5")), QStringLiteral("2"));
+        QCOMPARE(counter->text(QAccessible::Value), QStringLiteral("2"));
+
+        QAccessibleInterface* answer = QAccessible::queryAccessibleInterface(shown.Control(QStringLiteral("Memo2")));
+        QVERIFY(answer->textInterface() != nullptr);
+        QVERIFY(answer->textInterface()->text(0, answer->textInterface()->characterCount()).startsWith(
+            TDictationCatalogue::BuiltIn().Entry(7).CorrectText.first()));
+    }
+};
+
+QTEST_MAIN(TestWindowLayout)
+#include "test_window_layout.moc"
