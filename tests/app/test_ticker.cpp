@@ -1,0 +1,123 @@
+// The ticker adapter: a 1000 ms periodic timer, off at first; switching on a
+// running ticker keeps its period, switching off ends the ticks at once, and
+// a timer that cannot start raises the error the window shows.
+
+#include "ticker.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimerEvent>
+
+#include <stdexcept>
+
+namespace {
+
+// A tick as the event loop would deliver it to the timer with this id.
+void DeliverTick(QTimer& ticker, int timerId)
+{
+    QTimerEvent event(timerId);
+    QCoreApplication::sendEvent(&ticker, &event);
+}
+
+// Starts the timer as usual and counts how often it was asked to.
+struct TCountingStarter {
+    int Starts = 0;
+    TTicker::TStarter Starter()
+    {
+        return [this](QTimer& timer) {
+            ++Starts;
+            timer.start();
+        };
+    }
+};
+
+} // namespace
+
+class TestTicker : public QObject {
+    Q_OBJECT
+
+private slots:
+    void offWithAPeriodOfOneSecond()
+    {
+        TTicker ticker(QStringLiteral("Timer1"), nullptr);
+        QCOMPARE(ticker.objectName(), QStringLiteral("Timer1"));
+        QCOMPARE(ticker.interval(), 1000);
+        QVERIFY(!ticker.isSingleShot());
+        QVERIFY(!ticker.isActive());
+    }
+
+    void switchingOnAgainKeepsTheRunningPeriod()
+    {
+        TTicker ticker(QStringLiteral("Timer1"), nullptr);
+        TCountingStarter counting;
+        ticker.SetStarterForTesting(counting.Starter());
+        ticker.SetEnabled(true);
+        QVERIFY(ticker.isActive());
+        const int id = ticker.timerId();
+
+        ticker.SetEnabled(true);
+        ticker.SetEnabled(true);
+        QCOMPARE(counting.Starts, 1);
+        QVERIFY(ticker.isActive());
+        QCOMPARE(ticker.timerId(), id);
+        QCOMPARE(ticker.interval(), 1000);
+
+        QSignalSpy ticks(&ticker, &QTimer::timeout);
+        DeliverTick(ticker, id);
+        QCOMPARE(ticks.count(), 1);
+    }
+
+    void switchingOffEndsTheTicksAtOnce()
+    {
+        TTicker ticker(QStringLiteral("Timer1"), nullptr);
+        ticker.SetEnabled(true);
+        const int id = ticker.timerId();
+        QSignalSpy ticks(&ticker, &QTimer::timeout);
+        DeliverTick(ticker, id);
+        QCOMPARE(ticks.count(), 1);
+
+        ticker.SetEnabled(false);
+        QVERIFY(!ticker.isActive());
+        DeliverTick(ticker, id); // one that was already due
+        QCoreApplication::processEvents();
+        QCOMPARE(ticks.count(), 1);
+
+        ticker.SetEnabled(false); // off twice: nothing happens
+        QVERIFY(!ticker.isActive());
+    }
+
+    void restartAfterStopBeginsANewPeriod()
+    {
+        TTicker ticker(QStringLiteral("Timer1"), nullptr);
+        TCountingStarter counting;
+        ticker.SetStarterForTesting(counting.Starter());
+        ticker.SetEnabled(true);
+        ticker.SetEnabled(false);
+        ticker.SetEnabled(true);
+        QCOMPARE(counting.Starts, 2);
+        QVERIFY(ticker.isActive());
+    }
+
+    void aTimerThatCannotStartRaisesTheError()
+    {
+        TTicker ticker(QStringLiteral("Timer1"), nullptr);
+        ticker.SetStarterForTesting([](QTimer&) {});
+        try {
+            ticker.SetEnabled(true);
+            QFAIL("no error raised");
+        } catch (const std::runtime_error& error) {
+            const QString message = QString::fromUtf8(error.what());
+            QVERIFY2(message.contains(QStringLiteral("секундомер")), qPrintable(message));
+        }
+        QVERIFY(!ticker.isActive());
+
+        // Once timers can be had again, the ticker starts as usual.
+        ticker.SetStarterForTesting([](QTimer& timer) { timer.start(); });
+        ticker.SetEnabled(true);
+        QVERIFY(ticker.isActive());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTicker)
+#include "test_ticker.moc"

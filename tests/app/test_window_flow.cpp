@@ -1,0 +1,267 @@
+// A whole exercise through the real window: choosing a dictation, editing it
+// while the stopwatch runs, checking, counting on the red counter, choosing
+// again; the answer pane that never takes the focus; and a ticker that
+// cannot start, reported in the error box while the window goes on.
+
+#include "window_fixture.h"
+
+#include "catalogue.h"
+#include "startup.h"
+#include "text_pane.h"
+#include "ticker.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+QString ErrorText(int n) { return PaneText(TDictationCatalogue::BuiltIn().Entry(n).ErrorText); }
+QString CorrectText(int n) { return PaneText(TDictationCatalogue::BuiltIn().Entry(n).CorrectText); }
+
+// Types `text` into the focused widget key by key, Cyrillic included.
+void Type(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// What the error box showed, read while it is open; then it is closed by OK.
+struct TSeenBox {
+    bool Seen = false;
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> Buttons;
+};
+
+void CloseTheErrorBoxWhenItOpens(TSeenBox& seen)
+{
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        seen.Seen = true;
+        seen.Title = box->windowTitle();
+        seen.Text = box->text();
+        seen.Icon = box->icon();
+        for (QAbstractButton* button : box->buttons())
+            seen.Buttons << box->standardButton(button);
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+} // namespace
+
+class TestWindowFlow : public QObject {
+    Q_OBJECT
+
+private:
+    // The nothing-chosen state of the window.
+    static void VerifyNothingChosen(const TShownWindow& shown)
+    {
+        QCOMPARE(shown.Text(QStringLiteral("Label3")), QString());
+        QCOMPARE(shown.Text(QStringLiteral("Label4")), QString());
+        QCOMPARE(shown.Text(QStringLiteral("Label5")), QStringLiteral("0"));
+        QVERIFY(shown.Control(QStringLiteral("Label5"))->isHidden());
+        QCOMPARE(shown.Text(QStringLiteral("Memo2")), QString());
+        QVERIFY(shown.Control(QStringLiteral("Memo2"))->isHidden());
+        QVERIFY(!shown.Control<TTextPane>(QStringLiteral("Memo1"))->isReadOnly());
+        QVERIFY(!shown.Ticker().isActive());
+    }
+
+    static void VerifyRunning(const TShownWindow& shown, int n)
+    {
+        QCOMPARE(shown.Text(QStringLiteral("Label3")), QString::number(n));
+        QCOMPARE(shown.Text(QStringLiteral("Memo1")), ErrorText(n));
+        QVERIFY(!shown.Control<TTextPane>(QStringLiteral("Memo1"))->isReadOnly());
+        QCOMPARE(shown.Text(QStringLiteral("Memo2")), CorrectText(n));
+        QVERIFY(shown.Control(QStringLiteral("Memo2"))->isHidden());
+        QCOMPARE(shown.Text(QStringLiteral("Label5")), QStringLiteral("0"));
+        QVERIFY(shown.Control(QStringLiteral("Label5"))->isHidden());
+        QVERIFY(shown.Ticker().isActive());
+    }
+
+private slots:
+    void startsWithNothingChosen()
+    {
+        TShownWindow shown;
+        QVERIFY(shown.Active);
+        VerifyNothingChosen(shown);
+        QCOMPARE(shown.Text(QStringLiteral("Memo1")), QString());
+
+        // "Проверить" with nothing chosen changes nothing.
+        shown.Click(QStringLiteral("Button1"));
+        VerifyNothingChosen(shown);
+    }
+
+    void aWholeExerciseByMouse()
+    {
+        TShownWindow shown;
+        QVERIFY(shown.Active);
+
+        shown.Click(QStringLiteral("B7"));
+        VerifyRunning(shown, 7);
+        QCOMPARE(shown.Text(QStringLiteral("Label4")), QString());
+
+        for (const QString& expected : {QStringLiteral("0 : 1"), QStringLiteral("0 : 2"), QStringLiteral("0 : 3")}) {
+            QVERIFY(shown.Tick());
+            QCOMPARE(shown.Text(QStringLiteral("Label4")), expected);
+        }
+
+        // The pupil corrects the text in place.
+        auto* memo1 = shown.Control<TTextPane>(QStringLiteral("Memo1"));
+        shown.ClickAt(*memo1, QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), memo1);
+        memo1->moveCursor(QTextCursor::Start);
+        Type(QStringLiteral("Исправлено. "));
+        QTest::keyClick(memo1, Qt::Key_Return);
+        const QString edited = QStringLiteral("Исправлено. \r\n") + ErrorText(7);
+        QCOMPARE(memo1->Text(), edited);
+        QVERIFY(shown.Tick());
+
+        shown.Click(QStringLiteral("Button1"));
+        QVERIFY(memo1->isReadOnly());
+        QCOMPARE(memo1->Text(), edited);
+        QVERIFY(shown.Control(QStringLiteral("Memo2"))->isVisible());
+        QCOMPARE(shown.Text(QStringLiteral("Memo2")), CorrectText(7));
+        QVERIFY(shown.Control(QStringLiteral("Label5"))->isVisible());
+        QCOMPARE(shown.Text(QStringLiteral("Label5")), QStringLiteral("0"));
+        QVERIFY(!shown.Ticker().isActive());
+        QVERIFY(!shown.Tick());
+        QCOMPARE(shown.Text(QStringLiteral("Label4")), QStringLiteral("0 : 4"));
+
+        // Counting by hand on the red counter; a double click counts once.
+        auto* counter = shown.Control(QStringLiteral("Label5"));
+        for (const QString& expected : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) {
+            shown.ClickAt(*counter);
+            QCOMPARE(shown.Text(QStringLiteral("Label5")), expected);
+        }
+        QTest::mouseDClick(shown.Form->windowHandle(), Qt::LeftButton, Qt::NoModifier, counter->mapTo(shown.Form.get(), QPoint(4, 12)));
+        QCOMPARE(shown.Text(QStringLiteral("Label5")), QStringLiteral("4"));
+
+        // Checking again, or choosing the same dictation, changes nothing.
+        shown.Click(QStringLiteral("Button1"));
+        QTest::mouseClick(shown.Control(QStringLiteral("B7")), Qt::LeftButton);
+        QCOMPARE(shown.Text(QStringLiteral("Label5")), QStringLiteral("4"));
+        QCOMPARE(memo1->Text(), edited);
+        QVERIFY(memo1->isReadOnly());
+        QCOMPARE(shown.Text(QStringLiteral("Label4")), QStringLiteral("0 : 4"));
+
+        // Another dictation starts afresh.
+        shown.Click(QStringLiteral("B2"));
+        VerifyRunning(shown, 2);
+        QCOMPARE(shown.Text(QStringLiteral("Label4")), QString());
+        QVERIFY(shown.Tick());
+        QCOMPARE(shown.Text(QStringLiteral("Label4")), QStringLiteral("0 : 1"));
+    }
+
+    void choosingTheCurrentDictationKeepsTheEditsAndTheTime()
+    {
+        TShownWindow shown;
+        shown.Click(QStringLiteral("B3"));
+        QVERIFY(shown.Tick());
+        auto* memo1 = shown.Control<TTextPane>(QStringLiteral("Memo1"));
+        memo1->setFocus();
+        Type(QStringLiteral("правка"));
+        const QString edited = memo1->Text();
+        const int timerId = shown.Ticker().timerId();
+
+        shown.Click(QStringLiteral("B3"));
+        QCOMPARE(memo1->Text(), edited);
+        QCOMPARE(shown.Text(QStringLiteral("Label4")), QStringLiteral("0 : 1"));
+        QVERIFY(shown.Ticker().isActive());
+        QCOMPARE(shown.Ticker().timerId(), timerId);
+
+        // Another one while running: the ticker runs on in its period.
+        shown.Click(QStringLiteral("B4"));
+        VerifyRunning(shown, 4);
+        QCOMPARE(shown.Ticker().timerId(), timerId);
+    }
+
+    void hiddenCounterTakesNoClicks()
+    {
+        TShownWindow shown;
+        shown.Click(QStringLiteral("B1"));
+        auto* counter = shown.Control(QStringLiteral("Label5"));
+        shown.ClickAt(*counter);
+        QTest::mouseClick(counter, Qt::LeftButton);
+        shown.Click(QStringLiteral("Button1"));
+        QCOMPARE(shown.Text(QStringLiteral("Label5")), QStringLiteral("0"));
+    }
+
+    void answerPaneNeverTakesTheFocus()
+    {
+        TShownWindow shown;
+        shown.Click(QStringLiteral("B1"));
+        shown.Click(QStringLiteral("Button1"));
+        auto* memo2 = shown.Control<TTextPane>(QStringLiteral("Memo2"));
+        QVERIFY(memo2->isVisible());
+        const QWidget* before = QApplication::focusWidget();
+        shown.ClickAt(*memo2, QPoint(40, 20));
+        QTest::mouseDClick(memo2->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 20));
+        memo2->setFocus();
+        QCOMPARE(QApplication::focusWidget(), before);
+        QVERIFY(!memo2->hasFocus());
+        QVERIFY(memo2->textCursor().selectedText().isEmpty());
+        QVERIFY(!memo2->isEnabled());
+        QVERIFY(!memo2->verticalScrollBar()->isEnabled());
+
+        // The read-only working pane still takes it.
+        auto* memo1 = shown.Control<TTextPane>(QStringLiteral("Memo1"));
+        shown.ClickAt(*memo1, QPoint(40, 20));
+        QCOMPARE(QApplication::focusWidget(), memo1);
+    }
+
+    // Steps before the stopwatch's start stay done, the later ones are
+    // lost; the error box reports it and the window goes on.
+    void aTickerThatCannotStartIsReportedAndTheWindowGoesOn()
+    {
+        TShownWindow shown;
+        shown.Click(QStringLiteral("B1"));
+        shown.Click(QStringLiteral("Button1"));
+        shown.ClickAt(*shown.Control(QStringLiteral("Label5")));
+        QCOMPARE(shown.Text(QStringLiteral("Label5")), QStringLiteral("1"));
+
+        auto* ticker = shown.Control<TTicker>(QStringLiteral("Timer1"));
+        ticker->SetStarterForTesting([](QTimer&) {});
+        TSeenBox seen;
+        CloseTheErrorBoxWhenItOpens(seen);
+        shown.Click(QStringLiteral("B5"));
+
+        QVERIFY(seen.Seen);
+        QCOMPARE(seen.Icon, QMessageBox::Critical);
+        QCOMPARE(seen.Buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        QCOMPARE(seen.Title, ApplicationTitle());
+        QCOMPARE(seen.Title, QStringLiteral("test_window_flow"));
+        QVERIFY2(seen.Text.contains(QStringLiteral("секундомер")), qPrintable(seen.Text));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+        QCOMPARE(shown.Text(QStringLiteral("Label5")), QStringLiteral("0"));
+        QVERIFY(shown.Control(QStringLiteral("Label5"))->isHidden());
+        QCOMPARE(shown.Text(QStringLiteral("Label4")), QString());
+        QCOMPARE(shown.Text(QStringLiteral("Label3")), QStringLiteral("1"));
+        QCOMPARE(shown.Text(QStringLiteral("Memo1")), ErrorText(1));
+        QVERIFY(shown.Control<TTextPane>(QStringLiteral("Memo1"))->isReadOnly());
+        QVERIFY(!shown.Ticker().isActive());
+
+        ticker->SetStarterForTesting([](QTimer& timer) { timer.start(); });
+        shown.Click(QStringLiteral("B5"));
+        VerifyRunning(shown, 5);
+    }
+
+    void closingIsNeverRefused()
+    {
+        TShownWindow shown;
+        shown.Click(QStringLiteral("B1"));
+        shown.Control(QStringLiteral("Memo1"))->setFocus();
+        Type(QStringLiteral("несохранённая правка"));
+        QVERIFY(shown.Form->close());
+        QVERIFY(!shown.Form->isVisible());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+};
+
+QTEST_MAIN(TestWindowFlow)
+#include "test_window_flow.moc"
