@@ -1,0 +1,351 @@
+// The content rules over the dictations of data/ (or the folder named by
+// ORFELKA_CONTENT_DIR), one row per dictation and one message per fault; the
+// catalogue-wide rules; the teacher's key against the data. Fixtures of broken
+// dictations prove that each rule rejects what it should.
+
+#include "comparison.h"
+#include "content_checks.h"
+#include "content_folder.h"
+#include "teacher_key.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QString Report(const QList<TFault>& faults)
+{
+    QStringList lines;
+    for (const TFault& fault : faults)
+        lines.append(fault.ToString());
+    return QStringLiteral("%1 fault(s):\n  ").arg(faults.size()) + lines.join(QStringLiteral("\n  "));
+}
+
+QString Fixture(const QString& name)
+{
+    return QStringLiteral(ORFELKA_CONTENT_FIXTURES "/") + name;
+}
+
+} // namespace
+
+class TestContent : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TSpelling> Spelling;
+    QString DataDir;
+    TContentFolder Folder;
+    QList<TFault> Faults;
+
+    QList<TFault> FaultsOf(int dictation) const
+    {
+        QList<TFault> faults;
+        for (const TFault& fault : Faults) {
+            if (fault.Dictation == dictation && fault.Side != ESide::WordList)
+                faults.append(fault);
+        }
+        return faults;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Spelling = std::make_unique<TSpelling>();
+        QVERIFY2(Spelling->IsLoaded(), qPrintable(Spelling->Problem()));
+        DataDir = qEnvironmentVariable("ORFELKA_CONTENT_DIR", QStringLiteral(ORFELKA_SOURCE_DATA_DIR));
+        Folder = ReadContentFolder(DataDir);
+        Faults = CheckFolder(Folder, *Spelling);
+        qInfo("checking %s: %lld dictations", qPrintable(DataDir), static_cast<long long>(Folder.Entries.size()));
+    }
+
+    void dictation_data()
+    {
+        QTest::addColumn<int>("number");
+        for (const TContentEntry& entry : Folder.Entries)
+            QTest::addRow("%02d", entry.Number) << entry.Number;
+    }
+
+    // Every rule of one dictation: shape, characters, lines, note, the
+    // planted mistakes, spelling, sentences shared with an earlier passage.
+    void dictation()
+    {
+        QFETCH(int, number);
+        const QList<TFault> faults = FaultsOf(number);
+        QVERIFY2(faults.isEmpty(), qPrintable(Report(faults)));
+    }
+
+    void wordList()
+    {
+        QList<TFault> faults;
+        for (const TFault& fault : Faults) {
+            if (fault.Side == ESide::WordList)
+                faults.append(fault);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(Report(faults)));
+    }
+
+    // The number of entries and their numbering, every kind of mistake
+    // somewhere, unstressed vowels at least 40 % of all edits, quotation
+    // marks and a dash somewhere.
+    void catalogue()
+    {
+        const QList<TFault> faults = FaultsOf(0);
+        QVERIFY2(faults.isEmpty(), qPrintable(Report(faults)));
+        QCOMPARE(Folder.Entries.size(), kCatalogueSize);
+        QCOMPARE(Folder.Entries.first().Number, 1);
+        QCOMPARE(Folder.Entries.last().Number, kCatalogueSize);
+    }
+
+    // The committed key is what orfelka-key makes of data/ now.
+    void keyIsUpToDate()
+    {
+        if (DataDir != QStringLiteral(ORFELKA_SOURCE_DATA_DIR))
+            QSKIP("ORFELKA_CONTENT_DIR points elsewhere; docs/key.md describes the source tree's data/");
+        QFile file(QStringLiteral(ORFELKA_KEY_FILE));
+        if (!file.exists())
+            QSKIP("docs/key.md does not exist yet; it is written once all 41 dictations pass");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString committed = QString::fromUtf8(file.readAll());
+        QVERIFY2(committed == TeacherKey(Folder),
+                 "docs/key.md is out of date with data/: run `cmake --build build --target key` and commit docs/key.md");
+    }
+
+    // One edit between two phrases and the kind it is sorted into, or the
+    // rule that rejects it.
+    void edit_data()
+    {
+        QTest::addColumn<QString>("correct");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("kind"); // KindName, or "!rule" for a rejection
+
+        auto row = [](const char* name, const char16_t* correct, const char16_t* error, const QString& kind) {
+            QTest::newRow(name) << QString::fromUtf16(correct) << QString::fromUtf16(error) << kind;
+        };
+        auto kind = [](EMistakeKind k) { return KindName(k); };
+        auto rule = [](const char* r) { return QLatin1Char('!') + QLatin1String(r); };
+
+        row("о as а", u"Вода доходит до колен.", u"Вода даходит до колен.", kind(EMistakeKind::UnstressedVowel));
+        row("е as и", u"Ветер стих.", u"Витер стих.", kind(EMistakeKind::UnstressedVowel));
+        row("и as е", u"Мы писали.", u"Мы песали.", kind(EMistakeKind::Vowel));
+        row("я as е", u"Пятачок спит.", u"Петачок спит.", kind(EMistakeKind::Vowel));
+        row("я as и", u"Девять гусей.", u"Девить гусей.", kind(EMistakeKind::Vowel));
+        row("а as о", u"Вдали карета.", u"Вдали корета.", kind(EMistakeKind::Vowel));
+        row("ё as е", u"Ёжик нашёл гриб.", u"Ёжик нашел гриб.", kind(EMistakeKind::YoAsYe));
+        row("ё as о after ж", u"Мы жёлуди собрали.", u"Мы жолуди собрали.", kind(EMistakeKind::SibilantO));
+        row("о as ё after ш", u"Большой дом.", u"Большёй дом.", kind(EMistakeKind::SibilantO));
+        row("ё as о after no sibilant", u"Мы идём.", u"Мы идом.", rule("kind"));
+        row("чу as чю", u"Чудо рядом.", u"Чюдо рядом.", kind(EMistakeKind::ChuYu));
+        row("у as ю after no ч", u"Дуб рядом.", u"Дюб рядом.", rule("kind"));
+        row("жи as жы", u"Ежи спят.", u"Ежы спят.", kind(EMistakeKind::ZhiShi));
+        row("и as ы after no ж, ш", u"Сады спят, мы тихи.", u"Сады спят, мы тихы.", rule("kind"));
+        row("ю as е", u"Я пою.", u"Я пое.", kind(EMistakeKind::YuEnding));
+        row("з as с", u"Мороз крепчал.", u"Морос крепчал.", kind(EMistakeKind::VoicedVoiceless));
+        row("т as д", u"Котик спит.", u"Кодик спит.", kind(EMistakeKind::VoicedVoiceless));
+        row("в as ф", u"Травка растёт.", u"Трафка растёт.", kind(EMistakeKind::VoicedVoiceless));
+        row("г as в in -ого", u"Лес большого края.", u"Лес большово края.", kind(EMistakeKind::OgoEgo));
+        row("г as в in -его", u"Цвет синего неба.", u"Цвет синево неба.", kind(EMistakeKind::OgoEgo));
+        row("г as в elsewhere", u"Мы пили воду.", u"Мы пили вовду.", rule("kind"));
+        row("г as в in the middle", u"Гора огонь.", u"Гора овонь.", rule("kind"));
+        row("г as х before к", u"Лёгкий снег.", u"Лёхкий снег.", kind(EMistakeKind::GBeforeK));
+        row("т dropped in -стн-", u"Было честно.", u"Было чесно.", kind(EMistakeKind::ClusterDropped));
+        row("д dropped in -здн-", u"Праздник пришёл.", u"Праздник пришёл.", QString());
+        row("д dropped in праздник", u"Праздник пришёл.", u"Празник пришёл.", kind(EMistakeKind::ClusterDropped));
+        row("в dropped in -вств-", u"Мы чувствуем.", u"Мы чуствуем.", kind(EMistakeKind::ClusterDropped));
+        row("л dropped in солнце", u"Солнце встало.", u"Сонце встало.", kind(EMistakeKind::ClusterDropped));
+        row("т dropped between vowels", u"Вата лежит.", u"Ваа лежит.", rule("kind"));
+        row("double written single", u"Класс пуст.", u"Клас пуст.", kind(EMistakeKind::DoubleSingle));
+        row("double in расставаться", u"Жаль расставаться.", u"Жаль раставаться.", kind(EMistakeKind::DoubleSingle));
+        row("single doubled", u"Белый снег.", u"Беллый снег.", kind(EMistakeKind::SingleDoubled));
+        row("ь dropped", u"Мы будем купаться.", u"Мы будем купатся.", kind(EMistakeKind::SoftSignDropped));
+        row("ь added after ч", u"Пришёл врач.", u"Пришёл врачь.", kind(EMistakeKind::SoftSignAdded));
+        row("ь added in -тся", u"Он умоется.", u"Он умоеться.", kind(EMistakeKind::SoftSignAdded));
+        row("ь added elsewhere", u"Мы дома.", u"Мы домьа.", rule("kind"));
+        row("ъ dropped", u"Подъезд тут.", u"Подезд тут.", kind(EMistakeKind::HardSignDropped));
+        row("и as ь", u"Соловьи поют.", u"Соловьь поют.", kind(EMistakeKind::SoftSignForI));
+        row("preposition joined", u"Идём до колен.", u"Идём доколен.", kind(EMistakeKind::PrepositionJoined));
+        row("не joined", u"Он не спит.", u"Он неспит.", kind(EMistakeKind::NeJoined));
+        row("conjunction joined", u"Мы и они.", u"Мы иони.", kind(EMistakeKind::ConjunctionJoined));
+        row("particle joined", u"Знаешь ли ты?", u"Знаешьли ты?", kind(EMistakeKind::ConjunctionJoined));
+        row("two plain words joined", u"Красный мяч.", u"Красныймяч.", rule("join"));
+        row("prefix set apart", u"Мы подошли.", u"Мы под ошли.", kind(EMistakeKind::PrefixSplit));
+        row("no prefix set apart", u"Мы кошки.", u"Мы ко шки.", rule("split"));
+        row("name written small", u"Щенок Тузик спит.", u"Щенок тузик спит.", kind(EMistakeKind::ProperNameSmall));
+        row("sentence start written small", u"Тузик спит.", u"тузик спит.", rule("kind"));
+        row("small letter capitalised", u"Тузик спит.", u"Тузик Спит.", rule("capitalised"));
+        row("comma missing", u"Снег, лёд.", u"Снег лёд.", kind(EMistakeKind::CommaMissing));
+        row("! as .", u"Ура!", u"Ура.", kind(EMistakeKind::EndMark));
+        row("? missing", u"Кто там? Мы.", u"Кто там Мы.", kind(EMistakeKind::EndMark));
+        row("full stop missing", u"Снег. Лёд.", u"Снег Лёд.", kind(EMistakeKind::FullStopMissing));
+        row("comma added", u"Снег и лёд.", u"Снег, и лёд.", rule("mark added"));
+        row(". as !", u"Снег.", u"Снег!", rule("kind"));
+        row("vowel dropped", u"Мы дома.", u"Мы дма.", rule("kind"));
+        row("word added", u"Мы дома.", u"Мы все дома.", rule("word added or dropped"));
+    }
+
+    void edit()
+    {
+        QFETCH(QString, correct);
+        QFETCH(QString, error);
+        QFETCH(QString, kind);
+        const TComparison cmp = Compare({correct}, {error});
+        if (kind.isEmpty()) {
+            QVERIFY(cmp.Edits.isEmpty());
+            return;
+        }
+        QVERIFY(!cmp.Edits.isEmpty());
+        const TEdit& first = cmp.Edits.first();
+        if (kind.startsWith(QLatin1Char('!'))) {
+            QVERIFY2(!first.Kind, qPrintable(first.Kind ? KindName(*first.Kind) : QString()));
+            QCOMPARE(first.Rule, kind.mid(1));
+            QVERIFY(!first.Reason.isEmpty());
+        } else {
+            QCOMPARE(cmp.Edits.size(), 1);
+            QVERIFY2(first.Kind, qPrintable(first.Reason));
+            QCOMPARE(KindName(*first.Kind), kind);
+        }
+    }
+
+    // The words an edit is shown with: joined and split words stand together.
+    void editWords()
+    {
+        const TComparison cmp = Compare({QStringLiteral("Трава доходит до колен.")},
+                                        {QStringLiteral("Трава даходит докален.")});
+        QCOMPARE(cmp.Edits.size(), 3);
+        QCOMPARE(cmp.Edits[0].Written, QStringLiteral("даходит"));
+        QCOMPARE(cmp.Edits[0].Right, QStringLiteral("доходит"));
+        for (qsizetype i = 1; i < 3; ++i) {
+            QCOMPARE(cmp.Edits[i].Written, QStringLiteral("докален."));
+            QCOMPARE(cmp.Edits[i].Right, QStringLiteral("до колен."));
+        }
+    }
+
+    void counting_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("words");
+
+        QTest::newRow("punctuation stays with its word") << QStringLiteral("Снег, лёд и вода!") << 4;
+        QTest::newRow("a lone dash is no word") << QStringLiteral("Зима - это снег.") << 3;
+        QTest::newRow("quotes stay with their word") << QStringLiteral("Книга «Лес» и \"Поле\".") << 4;
+        QTest::newRow("runs of spaces") << QStringLiteral("  Два   слова  ") << 2;
+    }
+
+    void counting()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, words);
+        QCOMPARE(Words(Fold({text}).Text).size(), words);
+    }
+
+    void differingWords()
+    {
+        const QStringList correct = Words(QStringLiteral("Трава доходит до колен, и мы идём."));
+        QCOMPARE(DifferingWords(correct, correct), 0);
+        // даходит, до, колен, (the comma makes «колен,» a word of its own)
+        QCOMPARE(DifferingWords(correct, Words(QStringLiteral("Трава даходит докален и мы идём."))), 3);
+    }
+
+    void folding()
+    {
+        const TFoldedText folded = Fold({QStringLiteral("Снег  идёт "), QString(), QStringLiteral(" и лёд.")});
+        QCOMPARE(folded.Text, QStringLiteral("Снег идёт и лёд."));
+        QCOMPARE(folded.Breaks, QList<qsizetype>{9});
+        QCOMPARE(folded.Line[10], 3);
+        QCOMPARE(folded.Column[10], 2);
+    }
+
+    // The good fixture passes every rule of a dictation; it is the base the
+    // broken ones depart from.
+    void goodFixturePasses()
+    {
+        const TContentFolder folder = ReadContentFolder(Fixture(QStringLiteral("good")));
+        QList<TFault> faults;
+        for (const TFault& fault : CheckFolder(folder, *Spelling)) {
+            if (fault.Dictation != 0 || fault.Side == ESide::WordList)
+                faults.append(fault);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(Report(faults)));
+    }
+
+    void fixture_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("where"); // the start of the fault's message
+        QTest::addColumn<QString>("what");  // a part of its detail
+
+        const QString c1 = QStringLiteral("dictation 01, correct text (01.correct.txt)");
+        const QString e1 = QStringLiteral("dictation 01, error text (01.error.txt)");
+        auto row = [](const char* name, const char* fixture, const QString& where, const char16_t* what) {
+            QTest::newRow(name) << QString::fromLatin1(fixture) << where << QString::fromUtf16(what);
+        };
+        row("note count", "note-count", c1 + QStringLiteral(", line 3 [note]"), u"the note says 5 words, the text has 6");
+        row("note plural", "note-plural", c1 + QStringLiteral(", line 3 [note]"), u"wrong plural «(6 слово)»");
+        row("note missing", "note-missing", c1 + QStringLiteral(", line 2 [note]"), u"the last line must be the note «(6 слов)»");
+        row("note shape", "note-shape", c1 + QStringLiteral(", line 3 [note]"), u"found «(6 слов).»");
+        row("note on the error side", "error-note", e1 + QStringLiteral(", line 3 [note]"), u"the error text carries no note");
+        row("empty line", "empty-line", c1 + QStringLiteral(", line 4 [empty line]"), u"no empty lines");
+        row("trailing space", "spaces", e1 + QStringLiteral(", line 1 [spaces]"), u"ends with a space");
+        row("doubled space", "spaces", c1 + QStringLiteral(", line 2 [spaces]"), u"two spaces in a row");
+        row("Latin letter", "characters", e1 + QStringLiteral(", line 1 [characters]"), u"«a» (U+0061) at column 4");
+        row("capital Ё", "characters", c1 + QStringLiteral(", line 1 [characters]"), u"never a capital Ё");
+        row("digit in a text line", "characters", c1 + QStringLiteral(", line 2 [characters]"), u"«5» (U+0035)");
+        row("em dash", "characters", c1 + QStringLiteral(", line 2 [characters]"), u"hyphen-minus between spaces");
+        row("hyphen inside a word", "characters", c1 + QStringLiteral(", line 1 [characters]"), u"only between spaces");
+        row("too few lines", "short", c1 + QStringLiteral(" [shape]"), u"2 text lines before the note; 8 to 10 wanted");
+        row("too few words", "short", c1 + QStringLiteral(" [word count]"), u"6 words; 78 to 86 wanted");
+        row("long line", "line-length", c1 + QStringLiteral(", line 1 [line length]"), u"68 characters; a text line has 32 to 62");
+        row("short last line", "line-length", c1 + QStringLiteral(", line 2 [line length]"), u"5 characters; a last line has 6 to 62");
+        row("line counts differ", "line-count", e1 + QStringLiteral(" [shape]"), u"3 text lines; the correct text has 2");
+        row("break at another word", "line-breaks", e1 + QStringLiteral(", line 1 [line breaks]"), u"after «тихо.»");
+        row("too few edits", "short", e1 + QStringLiteral(" [edits]"), u"1 character edits; at least 15");
+        row("too few differing words", "short", e1 + QStringLiteral(" [differing words]"), u"1 words of the correct text differ");
+        row("too few kinds", "short", e1 + QStringLiteral(" [kinds]"), u"1 kinds of mistake; at least 4");
+        row("line without a mistake", "short", e1 + QStringLiteral(", line 2 [spread]"), u"carries no planted mistake");
+        row("edit of no allowed kind", "bad-kind", e1 + QStringLiteral(", line 1 [kind]"), u"«е» written as «ы» is none of the allowed kinds of mistake, in «сныг» (correct text: «снег»)");
+        row("word dropped", "word-dropped", e1 + QStringLiteral(", line 2 [word added or dropped]"), u"a word is dropped");
+        row("mark added", "mark-added", e1 + QStringLiteral(", line 1 [mark added]"), u"«,» added");
+        row("letter capitalised", "capitalised", e1 + QStringLiteral(", line 2 [capitalised]"), u"never capitalises");
+        row("sentence start small", "sentence-start", e1 + QStringLiteral(", line 2 [kind]"), u"the first word of a sentence keeps its capital");
+        row("plain words joined", "join", e1 + QStringLiteral(", line 1 [join]"), u"between «снег» and «идёт»");
+        row("no prefix set apart", "split", e1 + QStringLiteral(", line 2 [split]"), u"after «ти» in «тихо»");
+        row("unknown word", "spelling", c1 + QStringLiteral(", line 1 [spelling]"), u"«снек» is not in the ru_RU dictionary");
+        row("malformed word list", "word-list", QStringLiteral("wordlist.txt, line 2 [word list]"), u"is not of the form");
+        row("unused listed word", "word-list", QStringLiteral("wordlist.txt, line 3 [word list]"), u"«Мурзик» is used by no correct text");
+        row("listed word accepted", "word-list", QStringLiteral("dictation 01"), u"");
+        row("shared sentence", "shared", QStringLiteral("dictation 02, correct text (02.correct.txt), line 1 [shared sentence]"), u"also stands in dictation 01, line 1");
+        row("gap in the numbering", "gap", QStringLiteral("catalogue [numbering]"), u"dictation 02 is missing: the numbering jumps to 03");
+        row("entry count", "gap", QStringLiteral("catalogue [entry count]"), u"2 dictations in data/; the catalogue has 41");
+        row("missing side", "missing-side", QStringLiteral("dictation 01, error text (01.error.txt) [file]"), u"missing");
+        row("bad UTF-8", "bad-utf8", c1 + QStringLiteral(", line 2 [file]"), u"not valid UTF-8");
+        row("kind absent from the catalogue", "short", QStringLiteral("catalogue [kinds in catalogue]"), u"no dictation plants «пропущен ъ»");
+        row("few unstressed vowels", "short", QStringLiteral("catalogue [unstressed vowels]"), u"0 of 1 edits (0 %)");
+        row("no quotation marks", "short", QStringLiteral("catalogue [quotation marks]"), u"no passage uses quotation marks");
+        row("no dash", "short", QStringLiteral("catalogue [dash]"), u"no passage uses a dash");
+    }
+
+    void fixture()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, where);
+        QFETCH(QString, what);
+        const TContentFolder folder = ReadContentFolder(Fixture(fixture));
+        const QList<TFault> faults = CheckFolder(folder, *Spelling);
+        bool found = false;
+        for (const TFault& fault : faults) {
+            const QString text = fault.ToString();
+            found = found || (text.startsWith(where) && text.contains(what));
+        }
+        if (what.isEmpty()) {
+            // A word the list gives is not reported as a spelling fault.
+            for (const TFault& fault : faults)
+                QVERIFY2(fault.Rule != QLatin1String("spelling"), qPrintable(fault.ToString()));
+            return;
+        }
+        QVERIFY2(found, qPrintable(QStringLiteral("expected «%1 ... %2» among\n").arg(where, what) + Report(faults)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContent)
+#include "test_content.moc"

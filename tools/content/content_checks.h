@@ -1,0 +1,67 @@
+#pragma once
+
+#include "comparison.h"
+#include "content_folder.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct Hunhandle;
+
+inline constexpr int kCatalogueSize = 41;
+inline constexpr int kMinWords = 78;
+inline constexpr int kMaxWords = 86;
+inline constexpr int kMinTextLines = 8;
+inline constexpr int kMaxTextLines = 10;
+inline constexpr int kMinLineLength = 32;
+inline constexpr int kMaxLineLength = 62;
+inline constexpr int kMinLastLineLength = 6;
+inline constexpr int kMinEdits = 15;
+inline constexpr int kMinDifferingWords = 17;
+inline constexpr int kMinKinds = 4;
+inline constexpr int kMinUnstressedPercent = 40;
+
+// The Russian spelling dictionary (hunspell ru_RU). Loading can fail, which
+// Problem() explains; an unloaded dictionary accepts nothing.
+class TSpelling {
+public:
+    explicit TSpelling(const QString& affPath = QStringLiteral("/usr/share/hunspell/ru_RU.aff"),
+                       const QString& dicPath = QStringLiteral("/usr/share/hunspell/ru_RU.dic"));
+    ~TSpelling();
+    TSpelling(const TSpelling&) = delete;
+    TSpelling& operator=(const TSpelling&) = delete;
+
+    bool IsLoaded() const;
+    QString Problem() const;
+    bool Accepts(const QString& word) const;
+
+private:
+    Hunhandle* Handle = nullptr;
+    QString LoadProblem;
+};
+
+// One dictation split into what the rules look at. The note is the last
+// non-empty line of the correct side when it opens with a parenthesis;
+// CorrectText is everything before it, ErrorText the error side without a
+// trailing note. Both keep their empty lines, so line numbers stay the files'.
+struct TEntryParts {
+    QStringList CorrectText;
+    QStringList ErrorText;
+    int NoteLine = 0; // 0: no note
+    QString Note;
+};
+
+TEntryParts SplitEntry(const TContentEntry& entry);
+
+// The faults of one dictation, both sides present.
+QList<TFault> CheckEntry(const TContentEntry& entry, const TContentFolder& folder, const TSpelling& spelling);
+
+// The rules that span the catalogue: the number of entries and their
+// numbering, every kind of mistake somewhere, the share of unstressed vowels,
+// quotation marks and a dash somewhere, no sentence in two passages, no unused
+// word in the word list.
+QList<TFault> CheckCatalogue(const TContentFolder& folder);
+
+// Everything: reading faults, every entry, the catalogue.
+QList<TFault> CheckFolder(const TContentFolder& folder, const TSpelling& spelling);

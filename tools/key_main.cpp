@@ -1,0 +1,45 @@
+// Writes the teacher's key, a Markdown document in Russian, from the
+// dictations of a data folder. It refuses while the data breaks a content
+// rule, so a committed key always describes dictations that pass.
+//
+// Usage: orfelka-key DATA_DIR OUTPUT.md
+
+#include "content_checks.h"
+#include "content_folder.h"
+#include "teacher_key.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: orfelka-key DATA_DIR OUTPUT.md\n");
+        return 2;
+    }
+    const TContentFolder folder = ReadContentFolder(args[1]);
+    const TSpelling spelling;
+    if (!spelling.IsLoaded()) {
+        std::fprintf(stderr, "orfelka-key: %s\n", qUtf8Printable(spelling.Problem()));
+        return 1;
+    }
+    const QList<TFault> faults = CheckFolder(folder, spelling);
+    if (!faults.isEmpty()) {
+        for (const TFault& fault : faults)
+            std::fprintf(stderr, "orfelka-key: %s\n", qUtf8Printable(fault.ToString()));
+        std::fprintf(stderr, "orfelka-key: %lld faults in %s; the key is written only from dictations that pass\n",
+                     static_cast<long long>(faults.size()), qUtf8Printable(args[1]));
+        return 1;
+    }
+    QSaveFile output(args[2]);
+    if (!output.open(QIODevice::WriteOnly) || output.write(TeacherKey(folder).toUtf8()) < 0 || !output.commit()) {
+        std::fprintf(stderr, "orfelka-key: %s: cannot be written (%s)\n", qUtf8Printable(args[2]),
+                     qUtf8Printable(output.errorString()));
+        return 1;
+    }
+    return 0;
+}
