@@ -3,6 +3,7 @@
 // catalogue-wide rules; the teacher's key against the data. Fixtures of broken
 // dictations prove that each rule rejects what it should.
 
+#include "catalogue.h"
 #include "comparison.h"
 #include "content_checks.h"
 #include "content_folder.h"
@@ -112,6 +113,33 @@ private slots:
                  "docs/key.md is out of date with data/: run `cmake --build build --target key` and commit docs/key.md");
     }
 
+    // The program is built from the same 41 dictations.
+    void builtInCatalogue()
+    {
+        if (QStringLiteral(ORFELKA_DATA_DIR) != QStringLiteral(ORFELKA_SOURCE_DATA_DIR))
+            QSKIP("the program is built from ORFELKA_DATA_DIR, not from the source tree's data/");
+        const TDictationCatalogue& catalogue = TDictationCatalogue::BuiltIn();
+        QCOMPARE(catalogue.EntryCount(), kCatalogueSize);
+        for (int n = 1; n <= kCatalogueSize; ++n)
+            QCOMPARE(catalogue.Entry(n).Number, n);
+    }
+
+    // The key of the good fixture: its header, the entry's line, one table
+    // row per edit with the words as written and as they should be.
+    void keyOfAFixture()
+    {
+        const QString key = TeacherKey(ReadContentFolder(Fixture(QStringLiteral("good"))));
+        QVERIFY(key.startsWith(QStringLiteral("# Ключ к диктантам\n")));
+        QVERIFY(key.contains(QStringLiteral("Как считаются ошибки.")));
+        QVERIFY(key.contains(QStringLiteral("\n## Диктант 1\n\n«Зимой в нашем дворе выросла…» — 79 слов, "
+                                            "25 ошибок.\n")));
+        QVERIFY(key.contains(QStringLiteral("| 1 | внашем | в нашем | предлог со словом слитно |\n"
+                                            "| 2 | дваре | дворе | безударная гласная |\n")));
+        QVERIFY(key.contains(QStringLiteral("| 10 | щёки | щёки, | пропущена запятая |\n")));
+        QVERIFY(key.endsWith(QStringLiteral("| 25 | варотами. | воротами! | нет ! или ? в конце предложения |\n")));
+        QCOMPARE(key.count(QStringLiteral("\n| ")), 1 + 25);
+    }
+
     // One edit between two phrases and the kind it is sorted into, or the
     // rule that rejects it.
     void edit_data()
@@ -160,6 +188,7 @@ private slots:
         row("single doubled", u"Белый снег.", u"Беллый снег.", kind(EMistakeKind::SingleDoubled));
         row("ь dropped", u"Мы будем купаться.", u"Мы будем купатся.", kind(EMistakeKind::SoftSignDropped));
         row("ь added after ч", u"Пришёл врач.", u"Пришёл врачь.", kind(EMistakeKind::SoftSignAdded));
+        row("ь added inside a word after ч", u"Дочка спит.", u"Дочька спит.", rule("kind"));
         row("ь added in -тся", u"Он умоется.", u"Он умоеться.", kind(EMistakeKind::SoftSignAdded));
         row("ь added elsewhere", u"Мы дома.", u"Мы домьа.", rule("kind"));
         row("ъ dropped", u"Подъезд тут.", u"Подезд тут.", kind(EMistakeKind::HardSignDropped));
@@ -269,6 +298,15 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(Report(faults)));
     }
 
+    // A word the list gives is no spelling fault.
+    void listedWordsAreAccepted()
+    {
+        const TContentFolder folder = ReadContentFolder(Fixture(QStringLiteral("word-list")));
+        QCOMPARE(folder.WordList.size(), 2);
+        for (const TFault& fault : CheckFolder(folder, *Spelling))
+            QVERIFY2(fault.Rule != QLatin1String("spelling"), qPrintable(fault.ToString()));
+    }
+
     void fixture_data()
     {
         QTest::addColumn<QString>("fixture");
@@ -313,7 +351,6 @@ private slots:
         row("unknown word", "spelling", c1 + QStringLiteral(", line 1 [spelling]"), u"«снек» is not in the ru_RU dictionary");
         row("malformed word list", "word-list", QStringLiteral("wordlist.txt, line 2 [word list]"), u"is not of the form");
         row("unused listed word", "word-list", QStringLiteral("wordlist.txt, line 3 [word list]"), u"«Мурзик» is used by no correct text");
-        row("listed word accepted", "word-list", QStringLiteral("dictation 01"), u"");
         row("shared sentence", "shared", QStringLiteral("dictation 02, correct text (02.correct.txt), line 1 [shared sentence]"), u"also stands in dictation 01, line 1");
         row("gap in the numbering", "gap", QStringLiteral("catalogue [numbering]"), u"dictation 02 is missing: the numbering jumps to 03");
         row("entry count", "gap", QStringLiteral("catalogue [entry count]"), u"2 dictations in data/; the catalogue has 41");
@@ -336,12 +373,6 @@ private slots:
         for (const TFault& fault : faults) {
             const QString text = fault.ToString();
             found = found || (text.startsWith(where) && text.contains(what));
-        }
-        if (what.isEmpty()) {
-            // A word the list gives is not reported as a spelling fault.
-            for (const TFault& fault : faults)
-                QVERIFY2(fault.Rule != QLatin1String("spelling"), qPrintable(fault.ToString()));
-            return;
         }
         QVERIFY2(found, qPrintable(QStringLiteral("expected «%1 ... %2» among\n").arg(where, what) + Report(faults)));
     }

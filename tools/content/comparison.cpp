@@ -303,12 +303,12 @@ void ClassifyInsertion(TEdit& edit, const QString& correct, const QString& lower
                           .arg(part, Bare(tokens.Text[token])));
     }
     if (e == u'ь') {
-        if (IsSibilant(prev))
+        if (IsSibilant(prev) && prev != u'ж' && !next.isLetter())
             return Accept(edit, EMistakeKind::SoftSignAdded);
         if (prev == u'т' && QStringView(lower).mid(i).startsWith(u"ся"))
             return Accept(edit, EMistakeKind::SoftSignAdded);
         return Reject(edit, QStringLiteral("kind"),
-                      what + QStringLiteral(": ь may be added only after ч, ш, щ or in -тся -> -ться"));
+                      what + QStringLiteral(": ь may be added only after ч, ш, щ at the end of a word or in -тся -> -ться"));
     }
     if (IsConsonant(e) && (e == prev || e == next))
         return Accept(edit, EMistakeKind::SingleDoubled);
@@ -342,7 +342,7 @@ constexpr TKindText kKindTexts[] = {
     {EMistakeKind::DoubleSingle, u"двойная согласная", u"double consonant written single"},
     {EMistakeKind::SingleDoubled, u"лишняя двойная согласная", u"single consonant doubled"},
     {EMistakeKind::SoftSignDropped, u"пропущен ь", u"ь dropped"},
-    {EMistakeKind::SoftSignAdded, u"лишний ь", u"ь added after ч, ш, щ or -тся -> -ться"},
+    {EMistakeKind::SoftSignAdded, u"лишний ь", u"ь added after ч, ш, щ at a word end or -тся -> -ться"},
     {EMistakeKind::HardSignDropped, u"пропущен ъ", u"ъ dropped"},
     {EMistakeKind::SoftSignForI, u"ь вместо и", u"и -> ь"},
     {EMistakeKind::PrepositionJoined, u"предлог со словом слитно", u"preposition joined to the next word"},

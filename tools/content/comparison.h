@@ -23,7 +23,7 @@ enum class EMistakeKind {
     DoubleSingle,      // a double consonant written single
     SingleDoubled,     // a single consonant doubled
     SoftSignDropped,   // ь left out
-    SoftSignAdded,     // ь after ч, ш, щ, or -ться for -тся
+    SoftSignAdded,     // ь after ч, ш, щ at a word end, or -ться for -тся
     HardSignDropped,   // ъ left out
     SoftSignForI,      // и -> ь
     PrepositionJoined, // a preposition joined to the next word
