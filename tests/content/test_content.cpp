@@ -154,7 +154,7 @@ private slots:
         auto kind = [](EMistakeKind k) { return KindName(k); };
         auto rule = [](const char* r) { return QLatin1Char('!') + QLatin1String(r); };
 
-        row("о as а", u"Вода доходит до колен.", u"Вода даходит до колен.", kind(EMistakeKind::UnstressedVowel));
+        row("о as а", u"Кот спит дома.", u"Кот спит дама.", kind(EMistakeKind::UnstressedVowel));
         row("е as и", u"Ветер стих.", u"Витер стих.", kind(EMistakeKind::UnstressedVowel));
         row("и as е", u"Мы писали.", u"Мы песали.", kind(EMistakeKind::Vowel));
         row("я as е", u"Пятачок спит.", u"Петачок спит.", kind(EMistakeKind::Vowel));
@@ -193,7 +193,7 @@ private slots:
         row("ь added elsewhere", u"Мы дома.", u"Мы домьа.", rule("kind"));
         row("ъ dropped", u"Подъезд тут.", u"Подезд тут.", kind(EMistakeKind::HardSignDropped));
         row("и as ь", u"Соловьи поют.", u"Соловьь поют.", kind(EMistakeKind::SoftSignForI));
-        row("preposition joined", u"Идём до колен.", u"Идём доколен.", kind(EMistakeKind::PrepositionJoined));
+        row("preposition joined", u"Мы на горке.", u"Мы нагорке.", kind(EMistakeKind::PrepositionJoined));
         row("не joined", u"Он не спит.", u"Он неспит.", kind(EMistakeKind::NeJoined));
         row("conjunction joined", u"Мы и они.", u"Мы иони.", kind(EMistakeKind::ConjunctionJoined));
         row("particle joined", u"Знаешь ли ты?", u"Знаешьли ты?", kind(EMistakeKind::ConjunctionJoined));
@@ -239,14 +239,14 @@ private slots:
     // The words an edit is shown with: joined and split words stand together.
     void editWords()
     {
-        const TComparison cmp = Compare({QStringLiteral("Трава доходит до колен.")},
-                                        {QStringLiteral("Трава даходит докален.")});
+        const TComparison cmp = Compare({QStringLiteral("Снег лежит на горке.")},
+                                        {QStringLiteral("Снег лижит нагорки.")});
         QCOMPARE(cmp.Edits.size(), 3);
-        QCOMPARE(cmp.Edits[0].Written, QStringLiteral("даходит"));
-        QCOMPARE(cmp.Edits[0].Right, QStringLiteral("доходит"));
+        QCOMPARE(cmp.Edits[0].Written, QStringLiteral("лижит"));
+        QCOMPARE(cmp.Edits[0].Right, QStringLiteral("лежит"));
         for (qsizetype i = 1; i < 3; ++i) {
-            QCOMPARE(cmp.Edits[i].Written, QStringLiteral("докален."));
-            QCOMPARE(cmp.Edits[i].Right, QStringLiteral("до колен."));
+            QCOMPARE(cmp.Edits[i].Written, QStringLiteral("нагорки."));
+            QCOMPARE(cmp.Edits[i].Right, QStringLiteral("на горке."));
         }
     }
 
@@ -270,10 +270,10 @@ private slots:
 
     void differingWords()
     {
-        const QStringList correct = Words(QStringLiteral("Трава доходит до колен, и мы идём."));
+        const QStringList correct = Words(QStringLiteral("Снег лежит на горке, и мы рады."));
         QCOMPARE(DifferingWords(correct, correct), 0);
-        // даходит, до, колен, (the comma makes «колен,» a word of its own)
-        QCOMPARE(DifferingWords(correct, Words(QStringLiteral("Трава даходит докален и мы идём."))), 3);
+        // лежит, на and «горке,»: a word differs by its mark too
+        QCOMPARE(DifferingWords(correct, Words(QStringLiteral("Снег лижит нагорке и мы рады."))), 3);
     }
 
     void folding()
