@@ -155,6 +155,7 @@ private slots:
         auto rule = [](const char* r) { return QLatin1Char('!') + QLatin1String(r); };
 
         row("о as а", u"Кот спит дома.", u"Кот спит дама.", kind(EMistakeKind::UnstressedVowel));
+        row("capital О as А", u"Осенью тихо.", u"Асенью тихо.", kind(EMistakeKind::UnstressedVowel));
         row("е as и", u"Ветер стих.", u"Витер стих.", kind(EMistakeKind::UnstressedVowel));
         row("и as е", u"Мы писали.", u"Мы песали.", kind(EMistakeKind::Vowel));
         row("я as е", u"Пятачок спит.", u"Петачок спит.", kind(EMistakeKind::Vowel));
@@ -202,6 +203,7 @@ private slots:
         row("no prefix set apart", u"Мы кошки.", u"Мы ко шки.", rule("split"));
         row("name written small", u"Щенок Тузик спит.", u"Щенок тузик спит.", kind(EMistakeKind::ProperNameSmall));
         row("sentence start written small", u"Тузик спит.", u"тузик спит.", rule("kind"));
+        row("letter and case changed", u"Мы у Оли.", u"Мы у али.", rule("kind"));
         row("small letter capitalised", u"Тузик спит.", u"Тузик Спит.", rule("capitalised"));
         row("comma missing", u"Снег, лёд.", u"Снег лёд.", kind(EMistakeKind::CommaMissing));
         row("! as .", u"Ура!", u"Ура.", kind(EMistakeKind::EndMark));

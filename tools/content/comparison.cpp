@@ -183,11 +183,29 @@ void Reject(TEdit& edit, const QString& rule, const QString& reason)
 
 void ClassifySubstitution(TEdit& edit, const QString& correct, const QString& lower, qsizetype i)
 {
-    const QChar c = edit.Correct;
-    const QChar e = edit.Error;
+    const QChar written = edit.Error;
     const QChar prev = At(lower, i - 1);
     const QChar next = At(lower, i + 1);
-    const QString what = QStringLiteral("%1 written as %2").arg(Quoted(c), Quoted(e));
+    const QString what = QStringLiteral("%1 written as %2").arg(Quoted(edit.Correct), Quoted(written));
+
+    // A capital letter written small, or the reverse.
+    if (edit.Correct.isUpper() && written == edit.Correct.toLower()) {
+        if (At(correct, i - 1).isLetter())
+            return Reject(edit, QStringLiteral("kind"), what + QStringLiteral(": only the first letter of a name may be written small"));
+        if (OpensSentence(correct, i))
+            return Reject(edit, QStringLiteral("kind"),
+                          what + QStringLiteral(": the first word of a sentence keeps its capital; "
+                                                "only a proper name inside a sentence may be written small"));
+        return Accept(edit, EMistakeKind::ProperNameSmall);
+    }
+    if (written.isUpper() && !edit.Correct.isUpper())
+        return Reject(edit, QStringLiteral("capitalised"), what + QStringLiteral(": the error text never capitalises a small letter"));
+    if (written.isUpper() != edit.Correct.isUpper())
+        return Reject(edit, QStringLiteral("kind"), what + QStringLiteral(": a letter changed together with its case"));
+
+    // The same case on both sides: the kinds go by the small letters.
+    const QChar c = edit.Correct.toLower();
+    const QChar e = written.toLower();
 
     if ((c == u'о' && e == u'а') || (c == u'е' && e == u'и'))
         return Accept(edit, EMistakeKind::UnstressedVowel);
@@ -213,17 +231,6 @@ void ClassifySubstitution(TEdit& edit, const QString& correct, const QString& lo
         return Accept(edit, EMistakeKind::SoftSignForI);
     if ((c == u'!' || c == u'?') && e == u'.')
         return Accept(edit, EMistakeKind::EndMark);
-    if (c.isUpper() && e == c.toLower()) {
-        if (At(correct, i - 1).isLetter())
-            return Reject(edit, QStringLiteral("kind"), what + QStringLiteral(": only the first letter of a name may be written small"));
-        if (OpensSentence(correct, i))
-            return Reject(edit, QStringLiteral("kind"),
-                          what + QStringLiteral(": the first word of a sentence keeps its capital; "
-                                                "only a proper name inside a sentence may be written small"));
-        return Accept(edit, EMistakeKind::ProperNameSmall);
-    }
-    if (e.isUpper() && c.isLower())
-        return Reject(edit, QStringLiteral("capitalised"), what + QStringLiteral(": the error text never capitalises a small letter"));
     if (c == u'ё' && e == u'о')
         return Reject(edit, QStringLiteral("kind"), what + QStringLiteral(": ё -> о is allowed only after ж, ш, ч, щ"));
     if (c == u'г' && e == u'в')
@@ -240,10 +247,10 @@ void ClassifySubstitution(TEdit& edit, const QString& correct, const QString& lo
 
 void ClassifyDeletion(TEdit& edit, const QString& correct, const QString& lower, const TTokens& tokens, qsizetype i)
 {
-    const QChar c = edit.Correct;
+    const QChar c = edit.Correct.toLower();
     const QChar prev = At(lower, i - 1);
     const QChar next = At(lower, i + 1);
-    const QString what = QStringLiteral("%1 left out").arg(Quoted(c));
+    const QString what = QStringLiteral("%1 left out").arg(Quoted(edit.Correct));
 
     if (c == u',')
         return Accept(edit, EMistakeKind::CommaMissing);
@@ -272,7 +279,7 @@ void ClassifyDeletion(TEdit& edit, const QString& correct, const QString& lower,
                                      "or a particle may be joined to its neighbour")
                           .arg(left, right));
     }
-    if (IsConsonant(c) && (c.toLower() == prev || c.toLower() == next))
+    if (IsConsonant(c) && (c == prev || c == next))
         return Accept(edit, EMistakeKind::DoubleSingle);
     if (In(c, u"тдвлс") && ((IsConsonant(prev) && IsConsonant(next)) || InCluster(lower, i)))
         return Accept(edit, EMistakeKind::ClusterDropped);
