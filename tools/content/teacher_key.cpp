@@ -28,7 +28,17 @@ QString Opening(const QString& folded)
     if (!sentences.isEmpty() && Words(sentences.first().Text).size() <= kWords + 2)
         return sentences.first().Text;
     const QStringList words = folded.split(QLatin1Char(' '));
-    QString opening = words.mid(0, kWords).join(QLatin1Char(' '));
+    // Never break off after a preposition, не or a conjunction.
+    qsizetype count = kWords;
+    auto bare = [&words](qsizetype n) {
+        QString word = words[n - 1].toLower();
+        word.removeIf([](QChar c) { return !c.isLetter(); });
+        return word;
+    };
+    while (count < words.size()
+           && (IsPreposition(bare(count)) || IsConjunctionOrParticle(bare(count)) || bare(count) == QStringLiteral("не")))
+        ++count;
+    QString opening = words.mid(0, count).join(QLatin1Char(' '));
     while (!opening.isEmpty() && !opening.back().isLetter())
         opening.chop(1);
     return opening + QStringLiteral("…");
