@@ -40,13 +40,7 @@ QChar At(const QString& s, qsizetype i)
 // The letters of a token, lower case, without the marks around it.
 QString Bare(const QString& token)
 {
-    qsizetype first = 0;
-    qsizetype last = token.size();
-    while (first < last && !token[first].isLetter())
-        ++first;
-    while (last > first && !token[last - 1].isLetter())
-        --last;
-    return token.mid(first, last - first).toLower();
+    return WithoutMarks(token).toLower();
 }
 
 bool VoicedPair(QChar a, QChar b)
@@ -469,6 +463,17 @@ TFoldedText Fold(const QStringList& lines)
         pendingBreak = true;
     }
     return folded;
+}
+
+QString WithoutMarks(const QString& token)
+{
+    qsizetype first = 0;
+    qsizetype last = token.size();
+    while (first < last && !token[first].isLetter())
+        ++first;
+    while (last > first && !token[last - 1].isLetter())
+        --last;
+    return token.mid(first, last - first);
 }
 
 QStringList Words(const QString& text)

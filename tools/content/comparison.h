@@ -60,6 +60,10 @@ TFoldedText Fold(const QStringList& lines);
 // word, a lone dash is no word.
 QStringList Words(const QString& text);
 
+// A word without the marks around it ("«Лес»," gives "Лес"); inner
+// characters stay.
+QString WithoutMarks(const QString& token);
+
 // The number of words of `correct` not matched by an identical word of
 // `error` in a longest common subsequence of the two.
 int DifferingWords(const QStringList& correct, const QStringList& error);

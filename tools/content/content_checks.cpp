@@ -17,18 +17,6 @@ bool IsBlank(const QString& line)
     return line.trimmed().isEmpty();
 }
 
-// A word as the dictionary sees it: without the marks around it.
-QString Stripped(const QString& token)
-{
-    qsizetype first = 0;
-    qsizetype last = token.size();
-    while (first < last && !token[first].isLetter())
-        ++first;
-    while (last > first && !token[last - 1].isLetter())
-        --last;
-    return token.mid(first, last - first);
-}
-
 QString PluralOfWord(int n)
 {
     const int tens = n % 100;
@@ -359,7 +347,7 @@ private:
             listed.insert(word.Word.toLower());
         QSet<QString> reported;
         for (const TLocatedWord& word : LocatedWords(Fold(Parts.CorrectText))) {
-            const QString bare = Stripped(word.Token);
+            const QString bare = WithoutMarks(word.Token);
             if (bare.isEmpty() || reported.contains(bare) || listed.contains(bare.toLower()) || Spelling.Accepts(bare))
                 continue;
             reported.insert(bare);
@@ -494,7 +482,7 @@ QList<TFault> CheckCatalogue(const TContentFolder& folder)
         quotes = quotes || text.contains(QLatin1Char('"')) || text.contains(QChar(u'«'));
         dash = dash || text.contains(QStringLiteral(" - ")) || text.startsWith(QStringLiteral("- "));
         for (const QString& word : Words(text))
-            usedWords.insert(Stripped(word).toLower());
+            usedWords.insert(WithoutMarks(word).toLower());
         for (const TSentence& sentence : Sentences(text)) {
             const QString key = Normalised(sentence.Text);
             const int line = cmp.Correct.Line[sentence.Start];

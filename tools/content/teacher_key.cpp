@@ -30,11 +30,7 @@ QString Opening(const QString& folded)
     const QStringList words = folded.split(QLatin1Char(' '));
     // Never break off after a preposition, не or a conjunction.
     qsizetype count = kWords;
-    auto bare = [&words](qsizetype n) {
-        QString word = words[n - 1].toLower();
-        word.removeIf([](QChar c) { return !c.isLetter(); });
-        return word;
-    };
+    auto bare = [&words](qsizetype n) { return WithoutMarks(words[n - 1]).toLower(); };
     while (count < words.size()
            && (IsPreposition(bare(count)) || IsConjunctionOrParticle(bare(count)) || bare(count) == QStringLiteral("не")))
         ++count;
