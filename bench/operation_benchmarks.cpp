@@ -1,0 +1,225 @@
+// The operations of the window as its events reach them: a dictation button's
+// click (SelectDictation), the check button's click (CheckDictation), a click
+// on the counter (CountClick) and a tick of the ticker (Tick). Choosing all
+// dictations is measured against its floor, setting the same two texts into
+// two panes; the others are reported per call.
+
+#include "bench_settings.h"
+#include "catalogue.h"
+#include "first_paint.h"
+#include "floor_window.h"
+#include "unit1.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// The main window shown and painted once, with the controls whose events
+// the benchmarks raise found by their names. Missing() names the first
+// control that is not there.
+class TShownForm {
+public:
+    TShownForm()
+    {
+        TFirstPaint firstPaint(Form);
+        Form.show();
+        if (!firstPaint.Wait())
+            Problem = "the window was never painted";
+        const int count = TDictationCatalogue::BuiltIn().EntryCount();
+        for (int n = 1; n <= count; ++n)
+            Dictations.push_back(Find<QAbstractButton>(QStringLiteral("B%1").arg(n)));
+        Check = Find<QAbstractButton>(QStringLiteral("Button1"));
+        Counter = Find<QWidget>(QStringLiteral("Label5"));
+        Ticker = Find<QTimer>(QStringLiteral("Timer1"));
+        DrainEvents();
+    }
+
+    const std::string& Missing() const { return Problem; }
+    int Count() const { return static_cast<int>(Dictations.size()); }
+
+    void Select(int n) { Dictations[static_cast<std::size_t>(n - 1)]->click(); }
+    void SelectAll()
+    {
+        for (QAbstractButton* button : Dictations)
+            button->click();
+    }
+    void CheckDictation() { Check->click(); }
+
+    // A press and a release of the left button in the middle of the counter.
+    void ClickCounter()
+    {
+        const QPointF inside = QRectF(Counter->rect()).center();
+        const QPointF global = Counter->mapToGlobal(inside);
+        QMouseEvent press(QEvent::MouseButtonPress, inside, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(Counter, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, inside, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(Counter, &release);
+    }
+
+    // The event by which the event loop delivers a tick of the running ticker.
+    void Tick()
+    {
+        QTimerEvent tick(Ticker->timerId());
+        QCoreApplication::sendEvent(Ticker, &tick);
+    }
+
+private:
+    template <typename T>
+    T* Find(const QString& name)
+    {
+        T* found = Form.findChild<T*>(name);
+        if (found == nullptr && Problem.empty())
+            Problem = "the window has no " + name.toStdString();
+        return found;
+    }
+
+    TForm1 Form;
+    std::string Problem;
+    std::vector<QAbstractButton*> Dictations;
+    QAbstractButton* Check = nullptr;
+    QWidget* Counter = nullptr;
+    QTimer* Ticker = nullptr;
+};
+
+bool Usable(benchmark::State& state, const TShownForm& form)
+{
+    if (form.Missing().empty())
+        return true;
+    state.SkipWithError(form.Missing().c_str());
+    return false;
+}
+
+void SelectAllDictations(benchmark::State& state)
+{
+    TShownForm form;
+    if (!Usable(state, form))
+        return;
+    for (auto _ : state) {
+        const TClock::time_point start = TClock::now();
+        form.SelectAll();
+        state.SetIterationTime(SecondsSince(start));
+        DrainEvents();
+    }
+}
+
+// The texts of every dictation in the panes' own form, made before timing.
+std::vector<std::pair<QString, QString>> PlainTexts()
+{
+    const TDictationCatalogue& catalogue = TDictationCatalogue::BuiltIn();
+    std::vector<std::pair<QString, QString>> texts;
+    for (int n = 1; n <= catalogue.EntryCount(); ++n) {
+        const TDictation& entry = catalogue.Entry(n);
+        texts.emplace_back(PaneText(entry.ErrorText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                           PaneText(entry.CorrectText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    }
+    return texts;
+}
+
+void SetAllTextsFloor(benchmark::State& state)
+{
+    const std::vector<std::pair<QString, QString>> texts = PlainTexts();
+    TFloorPanes panes;
+    TFirstPaint firstPaint(panes);
+    panes.show();
+    if (!firstPaint.Wait()) {
+        state.SkipWithError("the floor was never painted");
+        return;
+    }
+    for (auto _ : state) {
+        const TClock::time_point start = TClock::now();
+        for (const auto& [error, correct] : texts)
+            panes.SetTexts(error, correct);
+        state.SetIterationTime(SecondsSince(start));
+        DrainEvents();
+    }
+}
+
+void CheckDictation(benchmark::State& state)
+{
+    TShownForm form;
+    if (!Usable(state, form))
+        return;
+    int n = 0;
+    auto next = [&form, &n] {
+        form.Select(n % form.Count() + 1);
+        ++n;
+        DrainEvents();
+    };
+    for (int i = 0; i < WarmUpCalls; ++i) {
+        next();
+        form.CheckDictation();
+    }
+    for (auto _ : state) {
+        next();
+        const TClock::time_point start = TClock::now();
+        form.CheckDictation();
+        state.SetIterationTime(SecondsSince(start));
+    }
+    DrainEvents();
+}
+
+void CountClick(benchmark::State& state)
+{
+    TShownForm form;
+    if (!Usable(state, form))
+        return;
+    form.Select(7);
+    form.CheckDictation();
+    DrainEvents();
+    for (int i = 0; i < WarmUpCalls; ++i) {
+        form.ClickCounter();
+        DrainEvents();
+    }
+    for (auto _ : state) {
+        const TClock::time_point start = TClock::now();
+        form.ClickCounter();
+        state.SetIterationTime(SecondsSince(start));
+        DrainEvents();
+    }
+}
+
+void Tick(benchmark::State& state)
+{
+    TShownForm form;
+    if (!Usable(state, form))
+        return;
+    form.Select(7);
+    DrainEvents();
+    for (int i = 0; i < WarmUpCalls; ++i) {
+        form.Tick();
+        DrainEvents();
+    }
+    for (auto _ : state) {
+        const TClock::time_point start = TClock::now();
+        form.Tick();
+        state.SetIterationTime(SecondsSince(start));
+        DrainEvents();
+    }
+}
+
+} // namespace
+
+void RegisterOperationBenchmarks(const TBenchSettings& settings, std::vector<TComparison>& table)
+{
+    Configure(*benchmark::RegisterBenchmark("SelectDictation/All41", SelectAllDictations)
+                   ->Unit(benchmark::kMicrosecond),
+              settings);
+    Configure(*benchmark::RegisterBenchmark("SelectDictation/Floor", SetAllTextsFloor)->Unit(benchmark::kMicrosecond),
+              settings);
+    Configure(*benchmark::RegisterBenchmark("CheckDictation", CheckDictation)->Unit(benchmark::kMicrosecond), settings,
+              200);
+    Configure(*benchmark::RegisterBenchmark("CountClick", CountClick)->Unit(benchmark::kMicrosecond), settings, 500);
+    Configure(*benchmark::RegisterBenchmark("Tick", Tick)->Unit(benchmark::kMicrosecond), settings, 500);
+    table.push_back({"SelectDictation, all 41", "SelectDictation/All41", "SelectDictation/Floor", 1.3});
+    table.push_back({"CheckDictation, per call", "CheckDictation", "", 0.0});
+    table.push_back({"CountClick, per call", "CountClick", "", 0.0});
+    table.push_back({"Tick, per call", "Tick", "", 0.0});
+}
