@@ -25,6 +25,13 @@ run: build
 test: build
 	@ctest --preset $(PRESET) --parallel $(JOBS)
 
+# The benchmarks against their floors in an optimised build: prints the ratio
+# tables (bench/run) and keeps them in build-release/bench/results/.
+bench: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --parallel $(JOBS)
+	@./bench/run build-release
+
 package: build
 	@cmake --build --preset $(PRESET) --target package
 
