@@ -1,11 +1,14 @@
 #include "text_pane.h"
 
+#include <QColor>
+#include <QPalette>
 #include <QScrollBar>
 #include <QTextDocument>
 
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
+const QColor DisabledText(109, 109, 109);
 
 } // namespace
 
@@ -23,9 +26,11 @@ TTextPane::TTextPane(const QString& objectName, QWidget* parent)
     // after the last CR LF of a long passage would no longer fit.
     document()->setDocumentMargin(InnerMargin);
     // A disabled pane keeps the background of an editable one; only its text
-    // turns grey.
+    // turns grey, a grey dark enough to read the whole answer by (Qt's own
+    // is too faint on white for that).
     QPalette colours = palette();
     colours.setColor(QPalette::Disabled, QPalette::Base, colours.color(QPalette::Active, QPalette::Base));
+    colours.setColor(QPalette::Disabled, QPalette::Text, DisabledText);
     setPalette(colours);
 }
 

@@ -163,6 +163,7 @@ private slots:
             QCOMPARE(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
             QVERIFY(pane->tabChangesFocus());
             QCOMPARE(pane->palette().color(QPalette::Disabled, QPalette::Base), pane->palette().color(QPalette::Active, QPalette::Base));
+            QCOMPARE(pane->palette().color(QPalette::Disabled, QPalette::Text), QColor(109, 109, 109));
         }
         QVERIFY(!memo1->isReadOnly());
         QVERIFY(memo2->isReadOnly());

@@ -22,12 +22,21 @@
 
 class TShownWindow {
 public:
-    TShownWindow()
+    // Waiting for the window to become active needs a platform that
+    // activates windows (offscreen does; a bare X server without a window
+    // manager does not), so pixel tests wait for it to be drawn only.
+    enum class TWait { Active, Exposed };
+
+    explicit TShownWindow(TWait wait = TWait::Active)
         : Form(std::make_unique<TForm1>())
     {
         Form->show();
-        QApplication::setActiveWindow(Form.get());
-        Active = QTest::qWaitForWindowActive(Form.get());
+        if (wait == TWait::Active) {
+            QApplication::setActiveWindow(Form.get());
+            Active = QTest::qWaitForWindowActive(Form.get());
+        } else {
+            Active = QTest::qWaitForWindowExposed(Form.get());
+        }
     }
 
     template <typename T = QWidget>
@@ -72,5 +81,5 @@ public:
     }
 
     std::unique_ptr<TForm1> Form;
-    bool Active = false;
+    bool Active = false; // active, or drawn for TWait::Exposed
 };
