@@ -1,6 +1,7 @@
 #include "text_label.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 
@@ -30,6 +31,13 @@ void TTextLabel::SetText(const QString& text)
         QAccessibleValueChangeEvent value(this, text);
         QAccessible::updateAccessibility(&value);
     }
+}
+
+void TTextLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FitToText();
 }
 
 void TTextLabel::FitToText()

@@ -8,7 +8,8 @@
 // A self-sizing label takes the size of its text, measured as one line in
 // its own font (an empty text as one blank), whenever it is created and
 // whenever SetText changes the text; its left and top edges stay put. A fixed
-// label keeps its box and cuts off what falls outside. Change the text through
+// label keeps its box and cuts off what falls outside. A new font is
+// measured anew. Change the text through
 // SetText: QLabel::setText leaves the size alone.
 class TTextLabel : public QLabel {
     Q_OBJECT
@@ -19,6 +20,9 @@ public:
 
     void SetText(const QString& text);
     TSizing Sizing() const { return SizingMode; }
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void FitToText();

@@ -86,13 +86,16 @@ private slots:
         QCOMPARE(host.Label->geometry(), QRect(QPoint(448, 0), Measured(host.Label->font(), measured)));
     }
 
-    void sizedAtCreation()
+    void sizedAtCreationAndInANewFont()
     {
         QWidget parent;
         TTextLabel label(QStringLiteral("Label4"), TTextLabel::TSizing::ToText, &parent);
-        label.setFont(ControlFont(24));
-        label.SetText(QString());
         QCOMPARE(label.size(), Measured(label.font(), QStringLiteral(" ")));
+        label.setFont(ControlFont(24));
+        QCOMPARE(label.size(), Measured(ControlFont(24), QStringLiteral(" ")));
+        label.SetText(QStringLiteral("0 : 5"));
+        label.setFont(ControlFont(11));
+        QCOMPARE(label.size(), Measured(ControlFont(11), QStringLiteral("0 : 5")));
         QCOMPARE(label.textFormat(), Qt::PlainText);
     }
 
