@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "orfelka_version.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -58,6 +59,10 @@ int RunOrfelka(char* programName)
     char* argv[] = {programName != nullptr ? programName : fallbackName, nullptr};
     QApplication application(argc, argv);
     QApplication::setWindowIcon(ProgramIcon());
+    // The version and the desktop entry's id come from the build; the id lets
+    // the desktop match the window to its entry and icon.
+    QCoreApplication::setApplicationVersion(QLatin1String(OrfelkaVersion));
+    QGuiApplication::setDesktopFileName(QLatin1String(OrfelkaApplicationId));
 
     TForm1 form1;
     form1.show();
