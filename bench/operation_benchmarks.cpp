@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QTimerEvent>
@@ -71,6 +72,20 @@ public:
         QCoreApplication::sendEvent(Ticker, &tick);
     }
 
+    // The text of a label of the window, to confirm that the events timed
+    // reached the operations.
+    QString LabelText(const QString& name) const
+    {
+        const auto* label = Form.findChild<QLabel*>(name);
+        return label != nullptr ? label->text() : QString();
+    }
+
+    bool AnswerShown() const
+    {
+        const auto* answer = Form.findChild<QWidget*>(QStringLiteral("Memo2"));
+        return answer != nullptr && answer->isVisible();
+    }
+
 private:
     template <typename T>
     T* Find(const QString& name)
@@ -97,6 +112,13 @@ bool Usable(benchmark::State& state, const TShownForm& form)
     return false;
 }
 
+// Fails the benchmark when what it timed did not have its effect.
+void Expect(benchmark::State& state, bool effect, const char* missing)
+{
+    if (!effect)
+        state.SkipWithError(missing);
+}
+
 void SelectAllDictations(benchmark::State& state)
 {
     TShownForm form;
@@ -108,6 +130,8 @@ void SelectAllDictations(benchmark::State& state)
         state.SetIterationTime(SecondsSince(start));
         DrainEvents();
     }
+    Expect(state, form.LabelText(QStringLiteral("Label3")) == QString::number(form.Count()),
+           "the last dictation was not chosen");
 }
 
 // The texts of every dictation in the panes' own form, made before timing.
@@ -164,6 +188,7 @@ void CheckDictation(benchmark::State& state)
         state.SetIterationTime(SecondsSince(start));
     }
     DrainEvents();
+    Expect(state, form.AnswerShown(), "checking did not show the answer");
 }
 
 void CountClick(benchmark::State& state)
@@ -178,12 +203,15 @@ void CountClick(benchmark::State& state)
         form.ClickCounter();
         DrainEvents();
     }
+    qint64 clicks = WarmUpCalls;
     for (auto _ : state) {
         const TClock::time_point start = TClock::now();
         form.ClickCounter();
         state.SetIterationTime(SecondsSince(start));
         DrainEvents();
+        ++clicks;
     }
+    Expect(state, form.LabelText(QStringLiteral("Label5")) == QString::number(clicks), "the counter did not count");
 }
 
 void Tick(benchmark::State& state)
@@ -203,6 +231,7 @@ void Tick(benchmark::State& state)
         state.SetIterationTime(SecondsSince(start));
         DrainEvents();
     }
+    Expect(state, !form.LabelText(QStringLiteral("Label4")).isEmpty(), "the stopwatch did not tick");
 }
 
 } // namespace

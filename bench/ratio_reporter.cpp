@@ -106,8 +106,9 @@ void TRatioReporter::Finalize()
             std::snprintf(target, sizeof target, "<= %.2f %s", row.Target, met ? "met" : "MISSED");
             verdict = target;
         }
-        char ratioText[16];
-        std::snprintf(ratioText, sizeof ratioText, "%.3f", ratio);
+        char ratioText[16] = "-";
+        if (std::isfinite(ratio))
+            std::snprintf(ratioText, sizeof ratioText, "%.3f", ratio);
         std::snprintf(line, sizeof line, "%-34s %-36s %-36s %7s %s\n", row.Title.c_str(), Describe(subject).c_str(),
                       Describe(floor).c_str(), ratioText, verdict.c_str());
         out << line;
