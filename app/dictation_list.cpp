@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
@@ -132,6 +133,11 @@ bool TDictationList::eventFilter(QObject* watched, QEvent* event)
         // that is no new focus, and the list stays where the user put it.
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             ScrollIntoView(*Buttons[index]);
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        // A press on the button that already has the focus brings no FocusIn,
+        // yet a partly hidden button still comes fully into view.
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            ScrollIntoView(*Buttons[index]);
     } else if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (IsArrow(key->key())) {
@@ -141,6 +147,15 @@ bool TDictationList::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QScrollArea::eventFilter(watched, event);
+}
+
+bool TDictationList::focusNextPrevChild(bool next)
+{
+    // QScrollArea would then scroll its own last focused button into view,
+    // with a margin, even when Tab has just taken the focus out of the list;
+    // the list would jump back to a button the user had scrolled away from.
+    // The FocusIn filter already brings a newly focused button into view.
+    return QWidget::focusNextPrevChild(next);
 }
 
 void TDictationList::keyPressEvent(QKeyEvent* event)

@@ -1,0 +1,450 @@
+#include "reference_model.h"
+
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QString Button1Name = QStringLiteral("Button1");
+const QString Memo1Name = QStringLiteral("Memo1");
+
+// The Tab cycle: the dictation buttons in their order, the check button, the
+// working pane. The list itself, the hidden stores and the disabled answer
+// pane are never reached.
+QStringList TabCycle()
+{
+    QStringList names;
+    for (int n = 1; n <= TReferenceModel::ButtonCount; ++n)
+        names << TReferenceModel::ButtonName(n);
+    names << Button1Name << Memo1Name;
+    return names;
+}
+
+const QStringList Cycle = TabCycle();
+
+// Lines as the pane's document holds them: each line, then a line break.
+QString DocumentText(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + QLatin1Char('\n');
+    return text;
+}
+
+QString ShownAsPaneText(const QString& document)
+{
+    QString text = document;
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+// Minutes and seconds after `ticks` ticks, with nothing before the first.
+QString StopwatchText(qint64 ticks)
+{
+    if (ticks == 0)
+        return {};
+    return QStringLiteral("%1 : %2").arg(ticks / 60).arg(ticks % 60);
+}
+
+QString Quoted(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    shown.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    shown.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    shown.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    shown.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+QString Flag(bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); }
+
+template <typename T>
+void Differ(QStringList& out, const char* field, const T& expected, const T& actual)
+{
+    if (expected == actual)
+        return;
+    out << QStringLiteral("%1: expected %2, got %3").arg(QLatin1String(field), expected, actual);
+}
+
+// Characters a pupil types; the space is among them, so typing while a
+// button has the focus presses it.
+const QString Typed = QStringLiteral(
+    "абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЖЗИКЛМНОПРСТУФЯ   ,.!?-:;\"«»()eoxaz019");
+
+QString RandomText(QRandomGenerator& random, int length, bool lineBreaks)
+{
+    static const std::array<QString, 5> breaks = {
+        QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r"), QStringLiteral("\t"),
+        QStringLiteral("\r\n\r\n")};
+    QString text;
+    for (int i = 0; i < length; ++i) {
+        if (lineBreaks && random.bounded(8) == 0)
+            text += breaks.at(random.bounded(static_cast<quint32>(breaks.size())));
+        else
+            text += Typed.at(random.bounded(static_cast<quint32>(Typed.size())));
+    }
+    return text;
+}
+
+} // namespace
+
+QString FirstDifference(const TVisibleState& expected, const TVisibleState& actual)
+{
+    QStringList out;
+    Differ(out, "number label", Quoted(expected.Number), Quoted(actual.Number));
+    Differ(out, "working pane", Quoted(expected.Working), Quoted(actual.Working));
+    Differ(out, "working pane read-only", Flag(expected.WorkingReadOnly), Flag(actual.WorkingReadOnly));
+    Differ(out, "answer pane", Quoted(expected.Answer), Quoted(actual.Answer));
+    Differ(out, "answer pane shown", Flag(expected.AnswerShown), Flag(actual.AnswerShown));
+    Differ(out, "counter", Quoted(expected.Counter), Quoted(actual.Counter));
+    Differ(out, "counter shown", Flag(expected.CounterShown), Flag(actual.CounterShown));
+    Differ(out, "stopwatch", Quoted(expected.Stopwatch), Quoted(actual.Stopwatch));
+    Differ(out, "ticker running", Flag(expected.TickerOn), Flag(actual.TickerOn));
+    Differ(out, "focus", expected.Focus, actual.Focus);
+    Differ(out, "scroll", QString::number(expected.Scroll), QString::number(actual.Scroll));
+    return out.isEmpty() ? QString() : out.first();
+}
+
+QString TEvent::Describe() const
+{
+    const QString at = QStringLiteral(" at %1‰, %2‰").arg(X).arg(Y);
+    switch (Kind) {
+    case TKind::ClickDictation: return QStringLiteral("click B%1").arg(N) + at;
+    case TKind::ClickCheck: return QStringLiteral("click Button1");
+    case TKind::ClickCounter: return QStringLiteral("click the counter's place") + at;
+    case TKind::DoubleClickCounter: return QStringLiteral("double-click the counter's place") + at;
+    case TKind::ClickWorkingPane: return QStringLiteral("click Memo1") + at;
+    case TKind::ClickAnswerPane: return QStringLiteral("click Memo2's place") + at;
+    case TKind::Ticks: return N == 1 ? QStringLiteral("tick") : QStringLiteral("%1 ticks").arg(N);
+    case TKind::Tab: return QStringLiteral("Tab");
+    case TKind::Backtab: return QStringLiteral("Shift+Tab");
+    case TKind::Left: return QStringLiteral("Left");
+    case TKind::Right: return QStringLiteral("Right");
+    case TKind::Up: return QStringLiteral("Up");
+    case TKind::Down: return QStringLiteral("Down");
+    case TKind::Space: return QStringLiteral("Space");
+    case TKind::Return: return QStringLiteral("Return");
+    case TKind::Enter: return QStringLiteral("Enter (keypad)");
+    case TKind::Type: return QStringLiteral("type ") + Quoted(Text);
+    case TKind::Paste: return QStringLiteral("paste ") + Quoted(Text);
+    case TKind::Scroll:
+        switch (Action) {
+        case TScroll::StepDown: return QStringLiteral("scroll bar: arrow down");
+        case TScroll::StepUp: return QStringLiteral("scroll bar: arrow up");
+        case TScroll::PageDown: return QStringLiteral("scroll bar: page down");
+        case TScroll::PageUp: return QStringLiteral("scroll bar: page up");
+        case TScroll::Top: return QStringLiteral("scroll bar: top");
+        case TScroll::Bottom: return QStringLiteral("scroll bar: bottom");
+        case TScroll::Drag: return QStringLiteral("scroll bar: drag the thumb to %1").arg(N);
+        }
+    }
+    return QStringLiteral("?");
+}
+
+QList<TEvent> GenerateEvents(quint64 seed, int count)
+{
+    const std::array<quint32, 2> seeds = {static_cast<quint32>(seed), static_cast<quint32>(seed >> 32)};
+    QRandomGenerator random(seeds.data(), static_cast<qsizetype>(seeds.size()));
+    using K = TEvent::TKind;
+    // Weights per thousand.
+    const std::array<std::pair<K, int>, 19> weights = {{
+        {K::ClickDictation, 110},
+        {K::ClickCheck, 70},
+        {K::ClickCounter, 70},
+        {K::DoubleClickCounter, 30},
+        {K::ClickWorkingPane, 40},
+        {K::ClickAnswerPane, 15},
+        {K::Ticks, 250},
+        {K::Tab, 60},
+        {K::Backtab, 50},
+        {K::Left, 25},
+        {K::Right, 25},
+        {K::Up, 25},
+        {K::Down, 25},
+        {K::Space, 35},
+        {K::Return, 20},
+        {K::Enter, 10},
+        {K::Type, 60},
+        {K::Paste, 30},
+        {K::Scroll, 50},
+    }};
+    int total = 0;
+    for (const auto& weight : weights)
+        total += weight.second;
+
+    QList<TEvent> events;
+    events.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        int pick = random.bounded(total);
+        TEvent event;
+        for (const auto& weight : weights) {
+            if (pick < weight.second) {
+                event.Kind = weight.first;
+                break;
+            }
+            pick -= weight.second;
+        }
+        event.X = random.bounded(1000);
+        event.Y = random.bounded(1000);
+        switch (event.Kind) {
+        case K::ClickDictation:
+            event.N = random.bounded(1, TReferenceModel::ButtonCount + 1);
+            break;
+        case K::Ticks: {
+            const int size = random.bounded(100);
+            event.N = size < 85 ? 1 : size < 95 ? random.bounded(2, 11) : random.bounded(50, 131);
+            break;
+        }
+        case K::Type:
+            event.Text = RandomText(random, random.bounded(1, 9), false);
+            break;
+        case K::Paste:
+            event.Text = random.bounded(10) == 0 ? QString() : RandomText(random, random.bounded(1, 25), true);
+            break;
+        case K::Scroll:
+            event.Action = static_cast<TEvent::TScroll>(random.bounded(7));
+            event.N = random.bounded(-20, TReferenceModel::MaxScroll + 21);
+            break;
+        default:
+            break;
+        }
+        events.append(event);
+    }
+    return events;
+}
+
+TReferenceModel::TReferenceModel(const TDictationCatalogue& catalogue)
+    : Catalogue(catalogue)
+{
+}
+
+QString TReferenceModel::ButtonName(int n)
+{
+    return QStringLiteral("B%1").arg(n);
+}
+
+int TReferenceModel::ButtonNumber(const QString& name)
+{
+    if (!name.startsWith(QLatin1Char('B')))
+        return 0;
+    bool ok = false;
+    const int n = name.mid(1).toInt(&ok);
+    return ok && n >= 1 && n <= ButtonCount ? n : 0;
+}
+
+// The exercise.
+
+void TReferenceModel::Choose(int n)
+{
+    if (n == Current)
+        return;
+    Clicks = 0;
+    CounterShown = false;
+    TicksSinceRestart = 0;
+    Ticker = true;
+    Current = n;
+    const TDictation& entry = Catalogue.Entry(n);
+    Working = DocumentText(entry.ErrorText);
+    Caret = 0;
+    WorkingReadOnly = false;
+    Answer = DocumentText(entry.CorrectText);
+    AnswerShown = false;
+}
+
+void TReferenceModel::Check()
+{
+    if (Current == 0)
+        return; // nothing chosen: nothing to check
+    WorkingReadOnly = true;
+    AnswerShown = true;
+    CounterShown = true;
+    Ticker = false;
+}
+
+void TReferenceModel::Count()
+{
+    if (CounterShown)
+        ++Clicks;
+}
+
+void TReferenceModel::Tick()
+{
+    if (Ticker)
+        ++TicksSinceRestart;
+}
+
+// Focus and the list.
+
+void TReferenceModel::FocusOn(const QString& name)
+{
+    FocusName = name;
+    if (const int n = ButtonNumber(name))
+        FocusButton(n);
+}
+
+void TReferenceModel::FocusButton(int n)
+{
+    // A button receiving the focus is scrolled fully into view, with no
+    // margin; otherwise the list stays.
+    FocusName = ButtonName(n);
+    const int top = ButtonPitch * (n - 1) - ScrollPosition;
+    if (top < 0)
+        ScrollTo(ButtonPitch * (n - 1));
+    else if (top + ButtonHeight > VisibleHeight)
+        ScrollTo(ButtonPitch * (n - 1) + ButtonHeight - VisibleHeight);
+}
+
+void TReferenceModel::ScrollTo(int position)
+{
+    ScrollPosition = std::clamp(position, 0, MaxScroll);
+}
+
+void TReferenceModel::ScrollBy(int delta)
+{
+    ScrollTo(ScrollPosition + delta);
+}
+
+void TReferenceModel::ClickDictation(int n)
+{
+    // The press gives the button the focus and brings it fully into view,
+    // the release over it chooses.
+    FocusButton(n);
+    Choose(n);
+}
+
+void TReferenceModel::ClickCheck()
+{
+    FocusName = Button1Name;
+    Check();
+}
+
+void TReferenceModel::ClickCounter()
+{
+    Count(); // a hidden counter takes no clicks
+}
+
+void TReferenceModel::DoubleClickCounter()
+{
+    Count(); // the second press of a double click is no click
+}
+
+void TReferenceModel::ClickWorkingPane()
+{
+    // Editable or read-only, the pane takes the focus; where the caret lands
+    // depends on the layout of the text.
+    FocusName = Memo1Name;
+    Caret.reset();
+}
+
+void TReferenceModel::ClickAnswerPane()
+{
+    // Disabled: it ignores the mouse and never takes the focus.
+}
+
+void TReferenceModel::Tab()
+{
+    const qsizetype at = Cycle.indexOf(FocusName);
+    FocusOn(Cycle.at((at + 1) % Cycle.size()));
+}
+
+void TReferenceModel::Backtab()
+{
+    const qsizetype at = Cycle.indexOf(FocusName);
+    FocusOn(Cycle.at((at + Cycle.size() - 1) % Cycle.size()));
+}
+
+void TReferenceModel::Arrow(bool forward, bool vertical)
+{
+    if (const int n = ButtonNumber(FocusName)) {
+        FocusButton(forward ? n % ButtonCount + 1 : (n + ButtonCount - 2) % ButtonCount + 1);
+    } else if (FocusName == Button1Name) {
+        // Not a button of the list: the toolkit moves to the previous or
+        // next control in tab order.
+        FocusOn(forward ? Memo1Name : ButtonName(ButtonCount));
+    } else if (FocusName == Memo1Name) {
+        if (Caret && !WorkingReadOnly && !vertical)
+            Caret = std::clamp<qsizetype>(*Caret + (forward ? 1 : -1), 0, Working.size());
+        else
+            Caret.reset(); // a line up or down depends on the wrapping
+    }
+}
+
+void TReferenceModel::PressFocused()
+{
+    if (const int n = ButtonNumber(FocusName))
+        Choose(n);
+    else if (FocusName == Button1Name)
+        Check();
+}
+
+void TReferenceModel::Space()
+{
+    TypeCharacter(QLatin1Char(' '));
+}
+
+void TReferenceModel::Enter()
+{
+    if (FocusName == Memo1Name)
+        Insert(QStringLiteral("\n"));
+    else
+        PressFocused();
+}
+
+void TReferenceModel::TypeCharacter(QChar c)
+{
+    if (FocusName == Memo1Name)
+        Insert(QString(c));
+    else if (c == QLatin1Char(' '))
+        PressFocused();
+}
+
+void TReferenceModel::Paste(const QString& text)
+{
+    if (FocusName != Memo1Name)
+        return;
+    QString pasted = text;
+    pasted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    pasted.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    Insert(pasted);
+}
+
+void TReferenceModel::CaretToEnd()
+{
+    if (FocusName == Memo1Name)
+        Caret = Working.size();
+}
+
+void TReferenceModel::Insert(const QString& text)
+{
+    if (WorkingReadOnly)
+        return;
+    Q_ASSERT(Caret.has_value()); // the driver puts the caret at the end first
+    Working.insert(*Caret, text);
+    *Caret += text.size();
+}
+
+bool TReferenceModel::WorkingFocusedAndEditable() const
+{
+    return FocusName == Memo1Name && !WorkingReadOnly;
+}
+
+TVisibleState TReferenceModel::Visible() const
+{
+    TVisibleState state;
+    state.Number = Current == 0 ? QString() : QString::number(Current);
+    state.Working = ShownAsPaneText(Working);
+    state.WorkingReadOnly = WorkingReadOnly;
+    state.Answer = ShownAsPaneText(Answer);
+    state.AnswerShown = AnswerShown;
+    state.Counter = QString::number(Clicks);
+    state.CounterShown = CounterShown;
+    state.Stopwatch = StopwatchText(TicksSinceRestart);
+    state.TickerOn = Ticker;
+    state.Focus = FocusName;
+    state.Scroll = ScrollPosition;
+    return state;
+}

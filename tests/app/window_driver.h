@@ -1,0 +1,87 @@
+#pragma once
+
+// Drives the real main window with the events of the reference model, the
+// way a user would: mouse presses and releases at points of the window, keys
+// to the window, the clipboard, the list's scroll bar; ticks go to the
+// ticker's own timer event, never through a real clock. Reads back what the
+// window shows, from the controls found by their names.
+
+#include "reference_model.h"
+#include "unit1.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QScrollBar;
+class QTimer;
+class TTextPane;
+
+class TWindowDriver {
+public:
+    // Shows a new window and waits until it is the active window.
+    TWindowDriver();
+
+    bool Active() const { return IsActive; }
+    TForm1& Form() { return Window; }
+
+    // What the window shows now.
+    TVisibleState Read() const;
+    // Rules that hold in every state; the first one broken, else empty.
+    QString BrokenRule() const;
+
+    // Performs `event` on the window and the same on `model`. Gives back the
+    // first difference found inside the event (after one tick of several,
+    // or while the scroll bar's thumb is held), else empty.
+    QString Perform(const TEvent& event, TReferenceModel& model);
+
+    // One tick of the ticker, if it runs; false when it does not.
+    bool Tick();
+
+    QPushButton* DictationButton(int n) const;
+    QPushButton* CheckButton() const;
+    QLabel* Label(int n) const;
+    TTextPane* Pane(int n) const;
+    QTimer* Ticker() const;
+    QScrollArea* List() const;
+    QScrollBar& Bar() const;
+
+    // Where the list's content stands: the distance from its top to the top
+    // of the visible area, as drawn.
+    int ContentPosition() const;
+
+    void ClickAt(QPoint inWindow);
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString());
+
+private:
+    void ClickDictation(const TEvent& event, TReferenceModel& model);
+    QString DragThumb(int position, TReferenceModel& model);
+    void CaretToEndIfUnknown(TReferenceModel& model);
+
+    TForm1 Window;
+    bool IsActive = false;
+};
+
+// How a run of events ended: the index of the first event after which the
+// window and the model differ, with the difference, or -1 when none.
+struct TRunOutcome {
+    qsizetype FailedAt = -1;
+    QString Difference;
+    bool Failed() const { return FailedAt >= 0; }
+};
+
+// Called after each event, before the comparison; tests use it to break the
+// window on purpose and see that the run notices.
+using TTamper = std::function<void(TWindowDriver&)>;
+
+// Runs `events` on a new window and a new model, comparing after each one.
+TRunOutcome RunEvents(const QList<TEvent>& events, const TTamper& tamper = {});
+
+// A shorter sequence that still fails with a difference in the same field as
+// `outcome`, found by removing ever smaller runs of events; `events` must
+// fail. Deterministic: the same input gives the same result.
+QList<TEvent> Shrink(const QList<TEvent>& events, const TRunOutcome& outcome, const TTamper& tamper = {});
