@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
+
 QStringList ControlFontFamilies()
 {
     return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
@@ -8,7 +10,8 @@ QStringList ControlFontFamilies()
 QFont ControlFont(int pixelSize)
 {
     QFont font;
-    font.setFamilies(ControlFontFamilies());
+    static const QStringList families = InstalledFamilies(ControlFontFamilies());
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Normal);
@@ -20,4 +23,17 @@ QFont ControlFont(int pixelSize)
     // a desktop happens to configure.
     font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
+}
+
+QStringList InstalledFamilies(const QStringList& wanted)
+{
+    // One look at the database's list: QFontDatabase::hasFamily would ask
+    // fontconfig to resolve aliases for every name.
+    const QStringList all = QFontDatabase::families();
+    QStringList installed;
+    for (const QString& family : wanted) {
+        if (all.contains(family, Qt::CaseInsensitive))
+            installed.append(family);
+    }
+    return installed.isEmpty() ? wanted : installed;
 }

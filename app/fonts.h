@@ -13,3 +13,9 @@
 // size in logical pixels at every screen density.
 QStringList ControlFontFamilies();
 QFont ControlFont(int pixelSize);
+
+// The families of `wanted` that are installed, in their order; all of
+// `wanted` when none is. Qt resolves such a list to the same face as the
+// whole one, but without a fontconfig fallback search for every missing
+// family before it.
+QStringList InstalledFamilies(const QStringList& wanted);

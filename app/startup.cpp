@@ -45,7 +45,7 @@ void ShowErrorBox(QWidget* parent, const QString& message)
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/orfelka-%1.png").arg(size), QSize(size, size));
     return icon;
 }

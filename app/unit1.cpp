@@ -68,7 +68,6 @@ TForm1::TForm1(QWidget* parent)
     InstallAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Орфелька"));
-    setWindowIcon(ProgramIcon());
     setFixedSize(ClientWidth, ClientHeight);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, WindowColour);
@@ -76,7 +75,8 @@ TForm1::TForm1(QWidget* parent)
     setAutoFillBackground(true);
     // The window's own font, which no visible text uses.
     QFont font = ControlFont(11);
-    font.setFamilies(QStringList{QStringLiteral("MS Sans Serif")} + ControlFontFamilies());
+    static const QStringList families = InstalledFamilies(QStringList{QStringLiteral("MS Sans Serif")} + ControlFontFamilies());
+    font.setFamilies(families);
     setFont(font);
 
     CreateControls();

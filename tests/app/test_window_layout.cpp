@@ -68,9 +68,14 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
         QCOMPARE(form.palette().color(QPalette::Window), QColor(95, 197, 176));
         QVERIFY(form.autoFillBackground());
+        // The window has no icon of its own: it shows the application's,
+        // which start-up sets from the program's main icon.
+        QApplication::setWindowIcon(ProgramIcon());
+        QCOMPARE(form.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
         const QList<QSize> sizes = form.windowIcon().availableSizes();
         for (const int side : {16, 32, 48})
             QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+        QApplication::setWindowIcon(QIcon());
     }
 
     void controls_data()
