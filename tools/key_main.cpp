@@ -9,6 +9,8 @@
 #include "teacher_key.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -35,6 +37,7 @@ int main(int argc, char** argv)
                      static_cast<long long>(faults.size()), qUtf8Printable(args[1]));
         return 1;
     }
+    QDir().mkpath(QFileInfo(args[2]).absolutePath());
     QSaveFile output(args[2]);
     if (!output.open(QIODevice::WriteOnly) || output.write(TeacherKey(folder).toUtf8()) < 0 || !output.commit()) {
         std::fprintf(stderr, "orfelka-key: %s: cannot be written (%s)\n", qUtf8Printable(args[2]),

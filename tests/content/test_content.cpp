@@ -183,6 +183,7 @@ private slots:
         row("д dropped in праздник", u"Праздник пришёл.", u"Празник пришёл.", kind(EMistakeKind::ClusterDropped));
         row("в dropped in -вств-", u"Мы чувствуем.", u"Мы чуствуем.", kind(EMistakeKind::ClusterDropped));
         row("л dropped in солнце", u"Солнце встало.", u"Сонце встало.", kind(EMistakeKind::ClusterDropped));
+        row("л dropped in солнечный", u"Солнечный день.", u"Сонечный день.", kind(EMistakeKind::ClusterDropped));
         row("т dropped between vowels", u"Вата лежит.", u"Ваа лежит.", rule("kind"));
         row("double written single", u"Класс пуст.", u"Клас пуст.", kind(EMistakeKind::DoubleSingle));
         row("double in расставаться", u"Жаль расставаться.", u"Жаль раставаться.", kind(EMistakeKind::DoubleSingle));

@@ -57,7 +57,7 @@ bool VoicedPair(QChar a, QChar b)
 // drops it.
 bool InCluster(const QString& lower, qsizetype i)
 {
-    static const QStringView clusters[] = {u"стн", u"здн", u"дс", u"дч", u"вств", u"лнц"};
+    static const QStringView clusters[] = {u"стн", u"здн", u"дс", u"дч", u"вств", u"лнц", u"лнеч"};
     for (const QStringView cluster : clusters) {
         for (qsizetype k = 0; k < cluster.size(); ++k) {
             if (cluster[k] == lower[i] && i - k >= 0 && QStringView(lower).mid(i - k).startsWith(cluster))
