@@ -17,6 +17,8 @@
 // of the pairwise ratios. It exits non-zero only when a run fails; a missed
 // target is reported, not failed.
 
+#include "statistics.h"
+
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -224,15 +226,6 @@ TRunResult TDisplay::Run(const std::vector<std::string>& command, const TRunOpti
     else if (result.ExitCode != 0)
         result.Error = "the program ended with status " + std::to_string(result.ExitCode);
     return result;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    if (n == 0)
-        return NAN;
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
 std::string Spread(const std::vector<double>& values, double scale, const char* unit)

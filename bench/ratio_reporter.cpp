@@ -1,20 +1,13 @@
 #include "ratio_reporter.h"
 
+#include "statistics.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
 
 namespace {
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    if (n == 0)
-        return NAN;
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
 
 // A duration in the unit that suits it, three significant digits or so.
 std::string Duration(double seconds)
