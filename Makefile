@@ -32,6 +32,11 @@ bench: deps
 	@cmake --build --preset release --parallel $(JOBS)
 	@./bench/run build-release
 
+# The whole suite again, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (no recovery) in build-asan/.
+test-sanitize:
+	@$(MAKE) --no-print-directory test PRESET=asan BUILD_DIR=build-asan
+
 package: build
 	@cmake --build --preset $(PRESET) --target package
 
