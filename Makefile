@@ -37,6 +37,11 @@ bench: deps
 test-sanitize:
 	@$(MAKE) --no-print-directory test PRESET=asan BUILD_DIR=build-asan
 
+# The GUI tests under valgrind memcheck in build-valgrind/, definite leaks
+# counted as errors; slow (several minutes), so not part of CI.
+test-valgrind:
+	@$(MAKE) --no-print-directory test PRESET=valgrind BUILD_DIR=build-valgrind
+
 package: build
 	@cmake --build --preset $(PRESET) --target package
 

@@ -143,7 +143,12 @@ private slots:
             if (driver.Label(5)->text() == QStringLiteral("3"))
                 driver.Label(5)->setText(QStringLiteral("4"));
         };
-        const QList<TEvent> sequence = GenerateEvents(FixedSeeds.front(), DefaultEvents);
+        // Choose, check and three clicks amid random events.
+        QList<TEvent> sequence = GenerateEvents(FixedSeeds.front(), 300);
+        sequence << Event(TEvent::TKind::ClickDictation, 7) << Event(TEvent::TKind::ClickCheck);
+        sequence << Event(TEvent::TKind::ClickCounter) << Event(TEvent::TKind::ClickCounter)
+                 << Event(TEvent::TKind::ClickCounter);
+        sequence << GenerateEvents(FixedSeeds.back(), 100);
         const TRunOutcome outcome = RunEvents(sequence, skipThree);
         QVERIFY(outcome.Failed());
         QVERIFY2(outcome.Difference.startsWith(QStringLiteral("counter:")), qPrintable(outcome.Difference));

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -25,6 +26,7 @@ class TWindowDriver {
 public:
     // Shows a new window and waits until it is the active window.
     TWindowDriver();
+    ~TWindowDriver();
 
     bool Active() const { return IsActive; }
     TForm1& Form() { return Window; }
@@ -39,7 +41,8 @@ public:
     // or while the scroll bar's thumb is held), else empty.
     QString Perform(const TEvent& event, TReferenceModel& model);
 
-    // One tick of the ticker, if it runs; false when it does not.
+    // One tick of the ticker, if it runs; false when it does not. The
+    // ticker's own timer never ticks by itself here, however slow the run.
     bool Tick();
 
     QPushButton* DictationButton(int n) const;
@@ -62,7 +65,10 @@ private:
     QString DragThumb(int position, TReferenceModel& model);
     void CaretToEndIfUnknown(TReferenceModel& model);
 
+    class TTickGate;
+
     TForm1 Window;
+    std::unique_ptr<TTickGate> Gate;
     bool IsActive = false;
 };
 
