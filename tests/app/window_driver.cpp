@@ -346,6 +346,24 @@ QString TWindowDriver::Perform(const TEvent& event, TReferenceModel& model)
     return {};
 }
 
+namespace {
+
+QString Compare(TWindowDriver& driver, TReferenceModel& model, QString difference)
+{
+    if (difference.isEmpty())
+        difference = FirstDifference(model.Visible(), driver.Read());
+    if (difference.isEmpty())
+        difference = driver.BrokenRule();
+    return difference;
+}
+
+} // namespace
+
+QString Step(TWindowDriver& driver, TReferenceModel& model, const TEvent& event)
+{
+    return Compare(driver, model, driver.Perform(event, model));
+}
+
 TRunOutcome RunEvents(const QList<TEvent>& events, const TTamper& tamper)
 {
     TWindowDriver driver;
@@ -361,10 +379,7 @@ TRunOutcome RunEvents(const QList<TEvent>& events, const TTamper& tamper)
         difference = driver.Perform(events.at(i), model);
         if (tamper)
             tamper(driver);
-        if (difference.isEmpty())
-            difference = FirstDifference(model.Visible(), driver.Read());
-        if (difference.isEmpty())
-            difference = driver.BrokenRule();
+        difference = Compare(driver, model, difference);
         if (!difference.isEmpty())
             outcome.FailedAt = i;
     }

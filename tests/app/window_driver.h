@@ -80,6 +80,10 @@ struct TRunOutcome {
     bool Failed() const { return FailedAt >= 0; }
 };
 
+// Performs `event` on the window and the model and compares them: the first
+// difference or broken rule, else empty.
+QString Step(TWindowDriver& driver, TReferenceModel& model, const TEvent& event);
+
 // Called after each event, before the comparison; tests use it to break the
 // window on purpose and see that the run notices.
 using TTamper = std::function<void(TWindowDriver&)>;
