@@ -217,6 +217,54 @@ QList<TEvent> GenerateEvents(quint64 seed, int count)
     return events;
 }
 
+void TModelCoverage::Add(const TModelCoverage& other)
+{
+    Choices += other.Choices;
+    RepeatedChoices += other.RepeatedChoices;
+    ChoicesByKey += other.ChoicesByKey;
+    Checks += other.Checks;
+    ChecksWithNothingChosen += other.ChecksWithNothingChosen;
+    CountedClicks += other.CountedClicks;
+    ClicksOnHiddenCounter += other.ClicksOnHiddenCounter;
+    LongestCount = std::max(LongestCount, other.LongestCount);
+    Ticks += other.Ticks;
+    CompletedMinutes += other.CompletedMinutes;
+    TypedIntoWorkingPane += other.TypedIntoWorkingPane;
+    TypedBeforeChoosing += other.TypedBeforeChoosing;
+    KeysIgnoredByReadOnlyPane += other.KeysIgnoredByReadOnlyPane;
+    Pastes += other.Pastes;
+    ListScrolledByFocus += other.ListScrolledByFocus;
+    ArrowWraps += other.ArrowWraps;
+    FocusToWorkingPane += other.FocusToWorkingPane;
+}
+
+QStringList TModelCoverage::Missing() const
+{
+    QStringList missing;
+    const auto need = [&missing](bool reached, const char* name) {
+        if (!reached)
+            missing << QLatin1String(name);
+    };
+    need(Choices > 0, "choices");
+    need(RepeatedChoices > 0, "repeated choices");
+    need(ChoicesByKey > 0, "choices by key");
+    need(Checks > 0, "checks");
+    need(ChecksWithNothingChosen > 0, "checks with nothing chosen");
+    need(CountedClicks > 0, "counted clicks");
+    need(ClicksOnHiddenCounter > 0, "clicks on the hidden counter");
+    need(LongestCount >= 10, "a count of two digits");
+    need(Ticks > 0, "ticks");
+    need(CompletedMinutes > 0, "completed minutes");
+    need(TypedIntoWorkingPane > 0, "typing into the working pane");
+    need(TypedBeforeChoosing > 0, "typing before the first choice");
+    need(KeysIgnoredByReadOnlyPane > 0, "keys in the read-only working pane");
+    need(Pastes > 0, "pastes");
+    need(ListScrolledByFocus > 0, "the list scrolled by the focus");
+    need(ArrowWraps > 0, "arrow keys wrapping round the list");
+    need(FocusToWorkingPane > 0, "the focus in the working pane");
+    return missing;
+}
+
 TReferenceModel::TReferenceModel(const TDictationCatalogue& catalogue)
     : Catalogue(catalogue)
 {
@@ -240,8 +288,11 @@ int TReferenceModel::ButtonNumber(const QString& name)
 
 void TReferenceModel::Choose(int n)
 {
-    if (n == Current)
+    if (n == Current) {
+        ++Reached.RepeatedChoices;
         return;
+    }
+    ++Reached.Choices;
     Clicks = 0;
     CounterShown = false;
     TicksSinceRestart = 0;
@@ -257,8 +308,11 @@ void TReferenceModel::Choose(int n)
 
 void TReferenceModel::Check()
 {
-    if (Current == 0)
+    if (Current == 0) {
+        ++Reached.ChecksWithNothingChosen;
         return; // nothing chosen: nothing to check
+    }
+    ++Reached.Checks;
     WorkingReadOnly = true;
     AnswerShown = true;
     CounterShown = true;
@@ -267,20 +321,31 @@ void TReferenceModel::Check()
 
 void TReferenceModel::Count()
 {
-    if (CounterShown)
-        ++Clicks;
+    if (!CounterShown) {
+        ++Reached.ClicksOnHiddenCounter;
+        return;
+    }
+    ++Clicks;
+    ++Reached.CountedClicks;
+    Reached.LongestCount = std::max(Reached.LongestCount, static_cast<int>(Clicks));
 }
 
 void TReferenceModel::Tick()
 {
-    if (Ticker)
-        ++TicksSinceRestart;
+    if (!Ticker)
+        return;
+    ++TicksSinceRestart;
+    ++Reached.Ticks;
+    if (TicksSinceRestart % 60 == 0)
+        ++Reached.CompletedMinutes;
 }
 
 // Focus and the list.
 
 void TReferenceModel::FocusOn(const QString& name)
 {
+    if (name == Memo1Name && FocusName != Memo1Name)
+        ++Reached.FocusToWorkingPane;
     FocusName = name;
     if (const int n = ButtonNumber(name))
         FocusButton(n);
@@ -296,6 +361,9 @@ void TReferenceModel::FocusButton(int n)
         ScrollTo(ButtonPitch * (n - 1));
     else if (top + ButtonHeight > VisibleHeight)
         ScrollTo(ButtonPitch * (n - 1) + ButtonHeight - VisibleHeight);
+    else
+        return;
+    ++Reached.ListScrolledByFocus;
 }
 
 void TReferenceModel::ScrollTo(int position)
@@ -336,7 +404,7 @@ void TReferenceModel::ClickWorkingPane()
 {
     // Editable or read-only, the pane takes the focus; where the caret lands
     // depends on the layout of the text.
-    FocusName = Memo1Name;
+    FocusOn(Memo1Name);
     Caret.reset();
 }
 
@@ -360,6 +428,8 @@ void TReferenceModel::Backtab()
 void TReferenceModel::Arrow(bool forward, bool vertical)
 {
     if (const int n = ButtonNumber(FocusName)) {
+        if (n == (forward ? ButtonCount : 1))
+            ++Reached.ArrowWraps;
         FocusButton(forward ? n % ButtonCount + 1 : (n + ButtonCount - 2) % ButtonCount + 1);
     } else if (FocusName == Button1Name) {
         // Not a button of the list: the toolkit moves to the previous or
@@ -375,9 +445,10 @@ void TReferenceModel::Arrow(bool forward, bool vertical)
 
 void TReferenceModel::PressFocused()
 {
-    if (const int n = ButtonNumber(FocusName))
+    if (const int n = ButtonNumber(FocusName)) {
+        ++Reached.ChoicesByKey;
         Choose(n);
-    else if (FocusName == Button1Name)
+    } else if (FocusName == Button1Name)
         Check();
 }
 
@@ -409,6 +480,8 @@ void TReferenceModel::Paste(const QString& text)
     QString pasted = text;
     pasted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     pasted.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!WorkingReadOnly && !pasted.isEmpty())
+        ++Reached.Pastes;
     Insert(pasted);
 }
 
@@ -420,8 +493,13 @@ void TReferenceModel::CaretToEnd()
 
 void TReferenceModel::Insert(const QString& text)
 {
-    if (WorkingReadOnly)
+    if (WorkingReadOnly) {
+        ++Reached.KeysIgnoredByReadOnlyPane;
         return;
+    }
+    ++Reached.TypedIntoWorkingPane;
+    if (Current == 0)
+        ++Reached.TypedBeforeChoosing;
     Q_ASSERT(Caret.has_value()); // the driver puts the caret at the end first
     Working.insert(*Caret, text);
     *Caret += text.size();

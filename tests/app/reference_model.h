@@ -14,6 +14,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -77,6 +78,32 @@ struct TEvent {
 // `count` events from `seed`, the same on every machine.
 QList<TEvent> GenerateEvents(quint64 seed, int count);
 
+// How often a run went through the situations worth reaching, so that a
+// test can show that its runs reach them rather than hope so.
+struct TModelCoverage {
+    int Choices = 0; // a new dictation chosen
+    int RepeatedChoices = 0; // the current one chosen again
+    int ChoicesByKey = 0;
+    int Checks = 0;
+    int ChecksWithNothingChosen = 0;
+    int CountedClicks = 0;
+    int ClicksOnHiddenCounter = 0;
+    int LongestCount = 0;
+    int Ticks = 0;
+    int CompletedMinutes = 0;
+    int TypedIntoWorkingPane = 0;
+    int TypedBeforeChoosing = 0;
+    int KeysIgnoredByReadOnlyPane = 0;
+    int Pastes = 0;
+    int ListScrolledByFocus = 0;
+    int ArrowWraps = 0;
+    int FocusToWorkingPane = 0;
+
+    void Add(const TModelCoverage& other);
+    // The names of the situations never reached.
+    QStringList Missing() const;
+};
+
 class TReferenceModel {
 public:
     static constexpr int ButtonCount = 41;
@@ -111,6 +138,7 @@ public:
     void ScrollBy(int delta);
 
     TVisibleState Visible() const;
+    const TModelCoverage& Coverage() const { return Reached; }
     int Scroll() const { return ScrollPosition; }
     QString Focus() const { return FocusName; }
     bool TickerOn() const { return Ticker; }
@@ -146,4 +174,5 @@ private:
     bool Ticker = false;
     QString FocusName = ButtonName(1);
     int ScrollPosition = 0;
+    TModelCoverage Reached;
 };

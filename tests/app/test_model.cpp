@@ -78,6 +78,9 @@ TEvent ScrollBar(TEvent::TScroll action, int position = 0)
 class TestModel : public QObject {
     Q_OBJECT
 
+    TModelCoverage Reached;
+    int Runs = 0;
+
 private slots:
     void windowFollowsTheModel_data()
     {
@@ -100,11 +103,26 @@ private slots:
         QFETCH(int, events);
         const QList<TEvent> sequence = GenerateEvents(seed, events);
         const TRunOutcome outcome = RunEvents(sequence);
+        Reached.Add(outcome.Coverage);
+        ++Runs;
         if (outcome.Failed()) {
             const QString report = Report(seed, sequence, outcome);
             qInfo().noquote() << report;
             QFAIL(qPrintable(outcome.Difference));
         }
+    }
+
+    // The fixed runs together go through every situation worth reaching.
+    void fixedRunsReachEveryState()
+    {
+        if (Runs != static_cast<int>(FixedSeeds.size()) || EventsPerRun() != DefaultEvents)
+            QSKIP("only the fixed runs at their full length are held to this");
+        qInfo("choices %d (by key %d, repeated %d), checks %d, counted clicks %d (longest count %d), ticks %d "
+              "(completed minutes %d), keys typed into the working pane %d, pastes %d, list scrolled by the focus %d",
+            Reached.Choices, Reached.ChoicesByKey, Reached.RepeatedChoices, Reached.Checks, Reached.CountedClicks,
+            Reached.LongestCount, Reached.Ticks, Reached.CompletedMinutes, Reached.TypedIntoWorkingPane,
+            Reached.Pastes, Reached.ListScrolledByFocus);
+        QCOMPARE(Reached.Missing(), QStringList());
     }
 
     // Short sequences that random runs once found failing, kept so that

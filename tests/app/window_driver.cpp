@@ -386,6 +386,7 @@ TRunOutcome RunEvents(const QList<TEvent>& events, const TTamper& tamper)
     if (!difference.isEmpty() && outcome.FailedAt < 0)
         outcome.FailedAt = 0; // differs before the first event
     outcome.Difference = difference;
+    outcome.Coverage = model.Coverage();
     return outcome;
 }
 

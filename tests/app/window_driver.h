@@ -77,6 +77,7 @@ private:
 struct TRunOutcome {
     qsizetype FailedAt = -1;
     QString Difference;
+    TModelCoverage Coverage; // what the run went through
     bool Failed() const { return FailedAt >= 0; }
 };
 
