@@ -48,7 +48,9 @@ QString Report(quint64 seed, const QList<TEvent>& events, const TRunOutcome& out
                          .arg(events.size())
                          .arg(outcome.FailedAt + 1)
                          .arg(events.at(outcome.FailedAt).Describe(), outcome.Difference);
-    report += QStringLiteral("shortened to %1 events, which still fail (%2):\n").arg(shortest.size()).arg(again.Difference);
+    report += again.Failed()
+        ? QStringLiteral("shortened to %1 events, which still fail (%2):\n").arg(shortest.size()).arg(again.Difference)
+        : QStringLiteral("shortened to %1 events, which did not fail when run once more:\n").arg(shortest.size());
     report += Numbered(shortest);
     report += QStringLiteral("again: ORFELKA_MODEL_SEED=%1 ORFELKA_MODEL_EVENTS=%2 test_model windowFollowsTheModel\n")
                   .arg(seed)
