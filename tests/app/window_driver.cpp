@@ -46,36 +46,6 @@ QString SameField(const QString& difference)
 
 } // namespace
 
-// Lets through only the ticks that the driver delivers: under a slow
-// checker a second of real time can pass between two events, and a tick of
-// the ticker's own timer would then be an event the model never saw.
-class TWindowDriver::TTickGate : public QObject {
-public:
-    explicit TTickGate(QTimer& ticker)
-        : Ticker(ticker)
-    {
-        Ticker.installEventFilter(this);
-    }
-
-    void Deliver()
-    {
-        QTimerEvent tick(Ticker.timerId());
-        Open = true;
-        QCoreApplication::sendEvent(&Ticker, &tick);
-        Open = false;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        return watched == &Ticker && event->type() == QEvent::Timer && !Open;
-    }
-
-private:
-    QTimer& Ticker;
-    bool Open = false;
-};
-
 TWindowDriver::TWindowDriver()
     : Gate(std::make_unique<TTickGate>(*Ticker()))
 {

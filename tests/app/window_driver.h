@@ -7,6 +7,7 @@
 // window shows, from the controls found by their names.
 
 #include "reference_model.h"
+#include "tick_gate.h"
 #include "unit1.h"
 
 #include <QList>
@@ -65,7 +66,6 @@ private:
     QString DragThumb(int position, TReferenceModel& model);
     void CaretToEndIfUnknown(TReferenceModel& model);
 
-    class TTickGate;
 
     TForm1 Window;
     std::unique_ptr<TTickGate> Gate;

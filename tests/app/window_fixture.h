@@ -6,6 +6,7 @@
 // ticker's ticks without waiting for a clock.
 
 #include "text_pane.h"
+#include "tick_gate.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ public:
 
     explicit TShownWindow(TWait wait = TWait::Active)
         : Form(std::make_unique<TForm1>())
+        , Gate(std::make_unique<TTickGate>(Ticker()))
     {
         Form->show();
         if (wait == TWait::Active) {
@@ -51,11 +53,9 @@ public:
     // timer gets none. Returns whether a tick was delivered.
     bool Tick() const
     {
-        QTimer& ticker = Ticker();
-        if (!ticker.isActive())
+        if (!Ticker().isActive())
             return false;
-        QTimerEvent event(ticker.timerId());
-        QCoreApplication::sendEvent(&ticker, &event);
+        Gate->Deliver();
         return true;
     }
 
@@ -81,5 +81,6 @@ public:
     }
 
     std::unique_ptr<TForm1> Form;
+    std::unique_ptr<TTickGate> Gate;
     bool Active = false; // active, or drawn for TWait::Exposed
 };
