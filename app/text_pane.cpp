@@ -1,6 +1,7 @@
 #include "text_pane.h"
 
 #include <QColor>
+#include <QMimeData>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -9,6 +10,11 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 const QColor DisabledText(109, 109, 109);
+
+bool HasFormats(const QMimeData* source)
+{
+    return source != nullptr && !source->formats().isEmpty();
+}
 
 } // namespace
 
@@ -65,4 +71,15 @@ void TTextPane::SetReadOnly(bool readOnly)
     setReadOnly(readOnly);
     if (readOnly)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+bool TTextPane::canInsertFromMimeData(const QMimeData* source) const
+{
+    return HasFormats(source) && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void TTextPane::insertFromMimeData(const QMimeData* source)
+{
+    if (HasFormats(source))
+        QPlainTextEdit::insertFromMimeData(source);
 }

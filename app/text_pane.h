@@ -24,4 +24,11 @@ public:
     QString Text() const;
 
     void SetReadOnly(bool readOnly);
+
+protected:
+    // When nobody owns the X11 clipboard or selection, Qt hands out data
+    // with no formats at all (or none), and its own text control then reads
+    // the first of no formats. Data without a format is nothing to insert.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 };
