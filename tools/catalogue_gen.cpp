@@ -114,12 +114,13 @@ int main(int argc, char** argv)
 
     static const QRegularExpression sideName(QStringLiteral("^(\\d\\d)\\.(error|correct)\\.txt$"));
     static const QRegularExpression numbered(QStringLiteral("^\\d+\\..*$"));
+    static const QRegularExpression mistakesName(QStringLiteral("^\\d\\d\\.mistakes\\.txt$"));
     std::map<int, TEntryFiles> entries;
     const QStringList names = dataDir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString& name : names) {
         const QRegularExpressionMatch match = sideName.match(name);
         if (!match.hasMatch()) {
-            if (numbered.match(name).hasMatch())
+            if (numbered.match(name).hasMatch() && !mistakesName.match(name).hasMatch())
                 Fail(QStringLiteral("data/%1: not a dictation file name (NN.error.txt or NN.correct.txt)").arg(name));
             continue; // word list and other support files
         }

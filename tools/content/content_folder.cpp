@@ -133,6 +133,7 @@ TContentFolder ReadContentFolder(const QString& path)
     }
     static const QRegularExpression sideName(QStringLiteral("^(\\d\\d)\\.(error|correct)\\.txt$"));
     static const QRegularExpression numbered(QStringLiteral("^\\d"));
+    static const QRegularExpression mistakesName(QStringLiteral("^\\d\\d\\.mistakes\\.txt$"));
     std::map<int, TContentEntry> entries;
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString& name : names) {
@@ -142,7 +143,7 @@ TContentFolder ReadContentFolder(const QString& path)
         }
         const QRegularExpressionMatch match = sideName.match(name);
         if (!match.hasMatch()) {
-            if (numbered.match(name).hasMatch())
+            if (numbered.match(name).hasMatch() && !mistakesName.match(name).hasMatch())
                 folder.Faults.append({0, ESide::None, 0, QStringLiteral("file name"),
                                       QStringLiteral("%1 is not a dictation file name (NN.correct.txt or NN.error.txt)")
                                           .arg(name)});
