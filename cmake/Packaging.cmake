@@ -16,8 +16,20 @@ string(REPLACE "." "," ORFELKA_VERSION_COMMAS "${PROJECT_VERSION}")
 
 configure_file("${ORFELKA_RESOURCES}/orfelka_version.h.in"
     "${ORFELKA_GENERATED}/orfelka_version.h" @ONLY)
+# The desktop entry's action opens the installed catalogue of worksheets by
+# its full path, which only the install itself knows (a package installs under
+# /usr, `cmake --install --prefix` elsewhere): the path is filled in then.
+set(ORFELKA_DESKTOP_ACTIONS "")
+if(ORFELKA_BUILD_WORKSHEETS)
+    set(ORFELKA_DESKTOP_ACTIONS "Actions=worksheets;
+
+[Desktop Action worksheets]
+Name=Листы для печати и ключ
+Name[en]=Printable worksheets and the teacher's key
+Exec=xdg-open @ORFELKA_WORKSHEETS_PDF@")
+endif()
 configure_file("${ORFELKA_RESOURCES}/orfelka.desktop.in"
-    "${ORFELKA_GENERATED}/${ORFELKA_APP_ID}.desktop" @ONLY)
+    "${ORFELKA_GENERATED}/${ORFELKA_APP_ID}.desktop.in" @ONLY)
 configure_file("${ORFELKA_RESOURCES}/orfelka.metainfo.xml.in"
     "${ORFELKA_GENERATED}/${ORFELKA_APP_ID}.metainfo.xml" @ONLY)
 # The resource script and manifest are made on every system, so that the
@@ -47,8 +59,12 @@ set_target_properties(orfelka PROPERTIES INSTALL_RPATH "")
 install(TARGETS orfelka RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
 if(UNIX AND NOT APPLE)
-    install(FILES "${ORFELKA_GENERATED}/${ORFELKA_APP_ID}.desktop"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+    install(CODE "
+        set(ORFELKA_WORKSHEETS_PDF \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR}/worksheets/diktanty.pdf\")
+        configure_file(\"${ORFELKA_GENERATED}/${ORFELKA_APP_ID}.desktop.in\"
+            \"${ORFELKA_GENERATED}/install/${ORFELKA_APP_ID}.desktop\" @ONLY)
+        file(INSTALL \"${ORFELKA_GENERATED}/install/${ORFELKA_APP_ID}.desktop\"
+            DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")")
     install(FILES "${ORFELKA_GENERATED}/${ORFELKA_APP_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
     foreach(size IN ITEMS 16 32 48 64 128 256)
@@ -59,6 +75,11 @@ if(UNIX AND NOT APPLE)
     install(FILES "${ORFELKA_RESOURCES}/orfelka.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
         RENAME "${ORFELKA_APP_ID}.svg")
+    if(ORFELKA_BUILD_WORKSHEETS)
+        install(DIRECTORY "${ORFELKA_WORKSHEETS_DIR}/"
+            DESTINATION "${CMAKE_INSTALL_DOCDIR}/worksheets"
+            FILES_MATCHING PATTERN "*.pdf")
+    endif()
     # Debian's place and name for the licence.
     install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
         DESTINATION "${CMAKE_INSTALL_DOCDIR}"
@@ -88,4 +109,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
+# The desktop entry's action opens the worksheets with xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)
