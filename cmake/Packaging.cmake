@@ -10,7 +10,7 @@ include(GNUInstallDirs)
 set(ORFELKA_APP_ID "invalid.orfelka.orfelka")
 set(ORFELKA_RESOURCES "${PROJECT_SOURCE_DIR}/app/resources")
 set(ORFELKA_GENERATED "${PROJECT_BINARY_DIR}/generated")
-# The screenshot that docs/screenshot.png will hold, under the homepage.
+# docs/screenshot.png (made by scripts/screenshot), under the homepage.
 set(ORFELKA_SCREENSHOT_URL "${PROJECT_HOMEPAGE_URL}/docs/screenshot.png")
 string(REPLACE "." "," ORFELKA_VERSION_COMMAS "${PROJECT_VERSION}")
 
