@@ -5,7 +5,7 @@
 // Usage: orfelka-key DATA_DIR OUTPUT.md
 
 #include "content_checks.h"
-#include "content_folder.h"
+#include "data_folder.h"
 #include "teacher_key.h"
 
 #include <QCoreApplication>

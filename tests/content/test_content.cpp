@@ -6,7 +6,7 @@
 #include "catalogue.h"
 #include "comparison.h"
 #include "content_checks.h"
-#include "content_folder.h"
+#include "data_folder.h"
 #include "teacher_key.h"
 
 #include <QDir>

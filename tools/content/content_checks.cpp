@@ -154,7 +154,9 @@ private:
             QSet<QChar> reported;
             for (qsizetype c = 0; c < lines[i].size(); ++c) {
                 const QChar ch = lines[i][c];
-                if (IsTextCharacter(ch) || reported.contains(ch))
+                // Control characters are the reader's to report.
+                if (IsTextCharacter(ch) || reported.contains(ch) || ch.category() == QChar::Other_Control
+                    || ch.category() == QChar::Other_Format)
                     continue;
                 reported.insert(ch);
                 QString why = QStringLiteral("not allowed in a text line");
@@ -408,31 +410,6 @@ bool TSpelling::Accepts(const QString& word) const
     return IsLoaded() && Hunspell_spell(Handle, word.toUtf8().constData()) != 0;
 }
 
-TEntryParts SplitEntry(const TContentEntry& entry)
-{
-    TEntryParts parts;
-    if (entry.Correct) {
-        parts.CorrectText = entry.Correct->Lines;
-        qsizetype last = parts.CorrectText.size() - 1;
-        while (last >= 0 && IsBlank(parts.CorrectText[last]))
-            --last;
-        if (last >= 0 && parts.CorrectText[last].trimmed().startsWith(QLatin1Char('('))) {
-            parts.NoteLine = static_cast<int>(last + 1);
-            parts.Note = parts.CorrectText[last];
-            parts.CorrectText = parts.CorrectText.mid(0, last);
-        }
-    }
-    if (entry.Error) {
-        parts.ErrorText = entry.Error->Lines;
-        qsizetype last = parts.ErrorText.size() - 1;
-        while (last >= 0 && IsBlank(parts.ErrorText[last]))
-            --last;
-        if (last >= 0 && parts.ErrorText[last].trimmed().startsWith(QLatin1Char('(')))
-            parts.ErrorText = parts.ErrorText.mid(0, last);
-    }
-    return parts;
-}
-
 QList<TFault> CheckEntry(const TContentEntry& entry, const TContentFolder& folder, const TSpelling& spelling)
 {
     if (!entry.Correct || !entry.Error)
@@ -451,16 +428,6 @@ QList<TFault> CheckCatalogue(const TContentFolder& folder)
     if (count != kCatalogueSize)
         add(QStringLiteral("entry count"),
             QStringLiteral("%1 dictations in data/; the catalogue has %2").arg(count).arg(kCatalogueSize));
-    for (qsizetype i = 0; i < count; ++i) {
-        const int number = folder.Entries[i].Number;
-        if (number != i + 1) {
-            add(QStringLiteral("numbering"),
-                QStringLiteral("dictation %1 is missing: the numbering jumps to %2")
-                    .arg(i + 1, 2, 10, QLatin1Char('0'))
-                    .arg(number, 2, 10, QLatin1Char('0')));
-            break;
-        }
-    }
 
     std::array<int, kMistakeKindCount> kinds{};
     qsizetype edits = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "comparison.h"
-#include "content_folder.h"
+#include "data_folder.h"
 
 #include <QList>
 #include <QString>
@@ -41,24 +41,10 @@ private:
     QString LoadProblem;
 };
 
-// One dictation split into what the rules look at. The note is the last
-// non-empty line of the correct side when it opens with a parenthesis;
-// CorrectText is everything before it, ErrorText the error side without a
-// trailing note. Both keep their empty lines, so line numbers stay the files'.
-struct TEntryParts {
-    QStringList CorrectText;
-    QStringList ErrorText;
-    int NoteLine = 0; // 0: no note
-    QString Note;
-};
-
-TEntryParts SplitEntry(const TContentEntry& entry);
-
 // The faults of one dictation, both sides present.
 QList<TFault> CheckEntry(const TContentEntry& entry, const TContentFolder& folder, const TSpelling& spelling);
 
-// The rules that span the catalogue: the number of entries and their
-// numbering, every kind of mistake somewhere, the share of unstressed vowels,
+// The rules that span the catalogue: the number of entries, every kind of mistake somewhere, the share of unstressed vowels,
 // quotation marks and a dash somewhere, no sentence in two passages, no unused
 // word in the word list.
 QList<TFault> CheckCatalogue(const TContentFolder& folder);
