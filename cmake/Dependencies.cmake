@@ -1,6 +1,6 @@
 # The optional parts of the build and the libraries each needs. The program
 # itself needs only Qt. The content checks and the teacher's key need
-# hunspell; the tests need libxcb for their outside X client; the benchmarks
+# hunspell and espeak-ng with its Russian dictionary; the tests need libxcb for their outside X client; the benchmarks
 # need Google Benchmark and XCB's DAMAGE extension.
 # A part whose library is missing is left out, and the summary at the end of
 # configuring says which parts are off and why. With ORFELKA_REQUIRE_ALL (the
@@ -32,15 +32,23 @@ if(ORFELKA_BUILD_CONTENT_TOOLS)
     if(PkgConfig_FOUND)
         pkg_check_modules(HUNSPELL QUIET IMPORTED_TARGET hunspell)
     endif()
+    if(PkgConfig_FOUND)
+        pkg_check_modules(ESPEAK_NG QUIET IMPORTED_TARGET espeak-ng)
+    endif()
     if(NOT HUNSPELL_FOUND)
         orfelka_part_needs(ORFELKA_BUILD_CONTENT_TOOLS "hunspell" libhunspell-dev)
+    elseif(NOT ESPEAK_NG_FOUND)
+        # The content checks take the stress of Russian words from it.
+        orfelka_part_needs(ORFELKA_BUILD_CONTENT_TOOLS "espeak-ng" "libespeak-ng-dev and espeak-ng-data")
+    else()
+        pkg_get_variable(ESPEAK_NG_LIBDIR espeak-ng libdir)
+        find_file(ESPEAK_NG_RU_DICT ru_dict
+            PATHS "${ESPEAK_NG_LIBDIR}/espeak-ng-data" /usr/share/espeak-ng-data
+            NO_DEFAULT_PATH)
+        if(NOT ESPEAK_NG_RU_DICT)
+            orfelka_part_needs(ORFELKA_BUILD_CONTENT_TOOLS "espeak-ng's Russian dictionary (ru_dict)" espeak-ng-data)
+        endif()
     endif()
-endif()
-
-# The worksheets read the key through the content tools.
-if(ORFELKA_BUILD_WORKSHEETS AND NOT ORFELKA_BUILD_CONTENT_TOOLS)
-    message(STATUS "the content tools are off: ORFELKA_BUILD_WORKSHEETS is off")
-    set(ORFELKA_BUILD_WORKSHEETS OFF)
 endif()
 
 if(ORFELKA_BUILD_TESTS)
@@ -65,7 +73,7 @@ if(ORFELKA_BUILD_BENCHMARKS)
 endif()
 
 add_feature_info("Content checks and teacher's key" ORFELKA_BUILD_CONTENT_TOOLS
-    "the rules of every dictation and docs/key.md (hunspell)")
+    "the rules of every dictation and docs/key.md (hunspell, espeak-ng)")
 add_feature_info("Worksheets" ORFELKA_BUILD_WORKSHEETS "the printable sheets of every dictation as PDF")
 add_feature_info("Tests" ORFELKA_BUILD_TESTS "the Qt Test suite run by ctest")
 add_feature_info("Benchmarks" ORFELKA_BUILD_BENCHMARKS "make bench (Google Benchmark, xcb-damage)")

@@ -3,7 +3,7 @@
 
 #include "comparison.h"
 #include "content_checks.h"
-#include "content_folder.h"
+#include "data_folder.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,20 +1,35 @@
 #include "worksheet_data.h"
 
-#include "comparison.h"
-#include "content_checks.h"
-#include "content_folder.h"
+#include "data_folder.h"
+
+namespace {
+
+// "р+еки" as the key prints it: the stressed vowel with an acute accent.
+QString Accented(QString word)
+{
+    for (qsizetype i = word.indexOf(QLatin1Char('+')); i >= 0 && i + 1 < word.size(); i = word.indexOf(QLatin1Char('+'), i)) {
+        word.remove(i, 1);
+        word.insert(i + 1, QChar(0x0301));
+    }
+    return word;
+}
+
+} // namespace
 
 QList<TSheetDictation> ReadSheetDictations(const QString& dataDir, QString& problem)
 {
     const TContentFolder folder = ReadContentFolder(dataDir);
-    if (!folder.Faults.isEmpty()) {
-        problem = folder.Faults.first().ToString();
+    const QList<TFault> faults = TextFaults(folder);
+    if (!faults.isEmpty()) {
+        problem = faults.first().ToString();
         return {};
     }
     QList<TSheetDictation> dictations;
     for (const TContentEntry& entry : folder.Entries) {
-        if (!entry.Correct || !entry.Error) {
-            problem = QStringLiteral("dictation %1: a side is missing").arg(entry.Number, 2, 10, QLatin1Char('0'));
+        const QString number = QStringLiteral("%1").arg(entry.Number, 2, 10, QLatin1Char('0'));
+        if (!entry.Mistakes) {
+            problem = QStringLiteral("dictation %1: %2 is missing; the teacher's page lists the mistakes from it")
+                          .arg(number, SideFileName(entry.Number, ESide::Mistakes));
             return {};
         }
         const TEntryParts parts = SplitEntry(entry);
@@ -23,9 +38,8 @@ QList<TSheetDictation> ReadSheetDictations(const QString& dataDir, QString& prob
         d.ErrorLines = parts.ErrorText;
         d.CorrectLines = parts.CorrectText;
         d.Note = parts.Note.trimmed();
-        const TComparison comparison = Compare(parts.CorrectText, parts.ErrorText);
-        for (const TEdit& edit : comparison.Edits)
-            d.Mistakes.append({edit.Written, edit.Right, edit.Kind ? KindName(*edit.Kind) : QString(), QString()});
+        for (const TMistakeNote& note : entry.Mistakes->Notes)
+            d.Mistakes.append({note.Written, note.Right, note.Rule, Accented(note.CheckWord)});
         dictations.append(d);
     }
     if (dictations.isEmpty())
