@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content_folder.h"
+#include "data_folder.h"
 
 #include <QString>
 
