@@ -3,82 +3,29 @@
 //
 // Usage: orfelka-catalogue-gen DATA_DIR OUTPUT.cpp
 //
-// Every fault in the data fails the build with a message naming the file and
-// the fault: a missing or empty side, bytes that are not UTF-8, a byte-order
-// mark, a tab, CR or other control character, a gap in the numbering. Lines are
-// carried over exactly, spaces and empty lines included.
+// It reads the folder with the one reader of data/ (orfelka_data). Every fault
+// that reader finds in the texts fails the build with its message, which names
+// the file and the fault: a missing or empty side, bytes that are not UTF-8, a
+// byte-order mark, a tab, CR or other control character, a gap in the
+// numbering. Faults of the support files (mistakes, word and stress lists)
+// are the content checks' business. Lines are carried over exactly, spaces
+// and empty lines included.
+
+#include "data_folder.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QRegularExpression>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QTextStream>
 
 #include <cstdio>
-#include <map>
-#include <optional>
+#include <cstdlib>
 
 namespace {
-
-struct TSide {
-    QString FileName;
-    QStringList Lines;
-};
-
-struct TEntryFiles {
-    std::optional<TSide> Error;
-    std::optional<TSide> Correct;
-};
 
 [[noreturn]] void Fail(const QString& message)
 {
     std::fprintf(stderr, "orfelka-catalogue-gen: %s\n", qUtf8Printable(message));
     std::exit(1);
-}
-
-QStringList ReadLines(const QString& path, const QString& shownName)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        Fail(QStringLiteral("%1: cannot be read (%2)").arg(shownName, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty())
-        Fail(QStringLiteral("%1: the file is empty").arg(shownName));
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        Fail(QStringLiteral("%1: starts with a byte-order mark").arg(shownName));
-
-    // Decode line by line so that a bad byte can be reported with its line.
-    QStringList lines;
-    const QList<QByteArray> rawLines = bytes.split('\n');
-    const qsizetype count = bytes.endsWith('\n') ? rawLines.size() - 1 : rawLines.size();
-    for (qsizetype i = 0; i < count; ++i) {
-        const qsizetype lineNumber = i + 1;
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString line = decoder.decode(rawLines[i]);
-        if (decoder.hasError())
-            Fail(QStringLiteral("%1:%2: not valid UTF-8").arg(shownName).arg(lineNumber));
-        for (qsizetype c = 0; c < line.size(); ++c) {
-            const char16_t ch = line[c].unicode();
-            const QString where = QStringLiteral("%1:%2:%3").arg(shownName).arg(lineNumber).arg(c + 1);
-            if (ch == u'\t')
-                Fail(QStringLiteral("%1: a tab").arg(where));
-            if (ch == u'\r')
-                Fail(QStringLiteral("%1: a carriage return (CR)").arg(where));
-            if (line[c].category() == QChar::Other_Control || line[c].category() == QChar::Other_Format)
-                Fail(QStringLiteral("%1: control character U+%2")
-                         .arg(where)
-                         .arg(static_cast<uint>(ch), 4, 16, QLatin1Char('0')));
-        }
-        lines.append(line);
-    }
-    bool hasText = false;
-    for (const QString& line : lines)
-        hasText = hasText || !line.trimmed().isEmpty();
-    if (!hasText)
-        Fail(QStringLiteral("%1: the side holds no text").arg(shownName));
-    return lines;
 }
 
 // A C++ UTF-16 literal for one line: printable ASCII as is, all else escaped,
@@ -108,46 +55,13 @@ int main(int argc, char** argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 3)
         Fail(QStringLiteral("usage: orfelka-catalogue-gen DATA_DIR OUTPUT.cpp"));
-    const QDir dataDir(args[1]);
-    if (!dataDir.exists())
-        Fail(QStringLiteral("%1: no such folder").arg(args[1]));
-
-    static const QRegularExpression sideName(QStringLiteral("^(\\d\\d)\\.(error|correct)\\.txt$"));
-    static const QRegularExpression numbered(QStringLiteral("^\\d+\\..*$"));
-    static const QRegularExpression mistakesName(QStringLiteral("^\\d\\d\\.mistakes\\.txt$"));
-    std::map<int, TEntryFiles> entries;
-    const QStringList names = dataDir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString& name : names) {
-        const QRegularExpressionMatch match = sideName.match(name);
-        if (!match.hasMatch()) {
-            if (numbered.match(name).hasMatch() && !mistakesName.match(name).hasMatch())
-                Fail(QStringLiteral("data/%1: not a dictation file name (NN.error.txt or NN.correct.txt)").arg(name));
-            continue; // word list and other support files
-        }
-        const int number = match.captured(1).toInt();
-        if (number < 1)
-            Fail(QStringLiteral("data/%1: dictations are numbered from 01").arg(name));
-        TSide side{name, ReadLines(dataDir.filePath(name), QStringLiteral("data/") + name)};
-        if (match.captured(2) == QLatin1String("error"))
-            entries[number].Error = std::move(side);
-        else
-            entries[number].Correct = std::move(side);
-    }
-    if (entries.empty())
-        Fail(QStringLiteral("data/: holds no dictation"));
-
-    int expected = 1;
-    for (const auto& [number, files] : entries) {
-        if (number != expected)
-            Fail(QStringLiteral("data/: dictation %1 is missing (numbering has a gap before %2)")
-                     .arg(expected, 2, 10, QLatin1Char('0'))
-                     .arg(number, 2, 10, QLatin1Char('0')));
-        const QString stem = QStringLiteral("data/%1").arg(number, 2, 10, QLatin1Char('0'));
-        if (!files.Error)
-            Fail(QStringLiteral("%1.error.txt: missing (its correct text exists)").arg(stem));
-        if (!files.Correct)
-            Fail(QStringLiteral("%1.correct.txt: missing (its error text exists)").arg(stem));
-        ++expected;
+    const TContentFolder folder = ReadContentFolder(args[1]);
+    const QList<TFault> faults = TextFaults(folder);
+    if (!faults.isEmpty()) {
+        for (const TFault& fault : faults)
+            std::fprintf(stderr, "orfelka-catalogue-gen: %s: %s\n", qUtf8Printable(args[1]),
+                         qUtf8Printable(fault.ToString()));
+        std::exit(1);
     }
 
     QString out;
@@ -159,23 +73,23 @@ int main(int argc, char** argv)
     qsizetype lineIndex = 0;
     QString table;
     QTextStream t(&table);
-    for (const auto& [number, files] : entries) {
+    for (const TContentEntry& entry : folder.Entries) {
         const qsizetype errorFirst = lineIndex;
-        for (const QString& line : files.Error->Lines) {
+        for (const QString& line : entry.Error->Lines) {
             s << "    {" << Literal(line) << ", " << line.size() << "},\n";
             ++lineIndex;
         }
         const qsizetype correctFirst = lineIndex;
-        for (const QString& line : files.Correct->Lines) {
+        for (const QString& line : entry.Correct->Lines) {
             s << "    {" << Literal(line) << ", " << line.size() << "},\n";
             ++lineIndex;
         }
-        t << "    {" << number << ", " << errorFirst << ", " << files.Error->Lines.size() << ", "
-          << correctFirst << ", " << files.Correct->Lines.size() << "},\n";
+        t << "    {" << entry.Number << ", " << errorFirst << ", " << entry.Error->Lines.size() << ", "
+          << correctFirst << ", " << entry.Correct->Lines.size() << "},\n";
     }
     t.flush();
     s << "};\n\nconst TRawEntry kEntries[] = {\n" << table << "};\n\n"
-      << "const int kEntryCount = " << entries.size() << ";\n\n"
+      << "const int kEntryCount = " << folder.Entries.size() << ";\n\n"
       << "} // namespace orfelka::data\n";
     s.flush();
 

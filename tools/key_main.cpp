@@ -3,9 +3,13 @@
 // rule, so a committed key always describes dictations that pass.
 //
 // Usage: orfelka-key DATA_DIR OUTPUT.md
+//        orfelka-key --check DATA_DIR    every fault of the folder, one a line
+//
+// Both exit with 1 when the folder has a fault.
 
 #include "content_checks.h"
-#include "content_folder.h"
+#include "data_folder.h"
+#include "stress.h"
 #include "teacher_key.h"
 
 #include <QCoreApplication>
@@ -19,22 +23,32 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
+    const bool checkOnly = args.size() == 3 && args[1] == QLatin1String("--check");
     if (args.size() != 3) {
-        std::fprintf(stderr, "usage: orfelka-key DATA_DIR OUTPUT.md\n");
+        std::fprintf(stderr, "usage: orfelka-key DATA_DIR OUTPUT.md\n       orfelka-key --check DATA_DIR\n");
         return 2;
     }
-    const TContentFolder folder = ReadContentFolder(args[1]);
+    const QString dataDir = checkOnly ? args[2] : args[1];
+    const TContentFolder folder = ReadContentFolder(dataDir);
     const TSpelling spelling;
     if (!spelling.IsLoaded()) {
         std::fprintf(stderr, "orfelka-key: %s\n", qUtf8Printable(spelling.Problem()));
         return 1;
     }
-    const QList<TFault> faults = CheckFolder(folder, spelling);
+    const TStress stress;
+    const QList<TFault> faults = CheckFolder(folder, spelling, stress);
+    if (checkOnly) {
+        for (const TFault& fault : faults)
+            std::printf("%s\n", qUtf8Printable(fault.ToString()));
+        std::fprintf(stderr, "orfelka-key: %lld faults in %s\n", static_cast<long long>(faults.size()),
+                     qUtf8Printable(dataDir));
+        return faults.isEmpty() ? 0 : 1;
+    }
     if (!faults.isEmpty()) {
         for (const TFault& fault : faults)
             std::fprintf(stderr, "orfelka-key: %s\n", qUtf8Printable(fault.ToString()));
         std::fprintf(stderr, "orfelka-key: %lld faults in %s; the key is written only from dictations that pass\n",
-                     static_cast<long long>(faults.size()), qUtf8Printable(args[1]));
+                     static_cast<long long>(faults.size()), qUtf8Printable(dataDir));
         return 1;
     }
     QDir().mkpath(QFileInfo(args[2]).absolutePath());

@@ -6,7 +6,8 @@
 #include "catalogue.h"
 #include "comparison.h"
 #include "content_checks.h"
-#include "content_folder.h"
+#include "data_folder.h"
+#include "mistake_rules.h"
 #include "teacher_key.h"
 
 #include <QDir>
@@ -36,6 +37,7 @@ class TestContent : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TSpelling> Spelling;
+    std::unique_ptr<TStress> Stress;
     QString DataDir;
     TContentFolder Folder;
     QList<TFault> Faults;
@@ -55,9 +57,11 @@ private slots:
     {
         Spelling = std::make_unique<TSpelling>();
         QVERIFY2(Spelling->IsLoaded(), qPrintable(Spelling->Problem()));
+        Stress = std::make_unique<TStress>();
+        QVERIFY2(Stress->IsLoaded(), qPrintable(Stress->Problem()));
         DataDir = qEnvironmentVariable("ORFELKA_CONTENT_DIR", QStringLiteral(ORFELKA_SOURCE_DATA_DIR));
         Folder = ReadContentFolder(DataDir);
-        Faults = CheckFolder(Folder, *Spelling);
+        Faults = CheckFolder(Folder, *Spelling, *Stress);
         qInfo("checking %s: %lld dictations", qPrintable(DataDir), static_cast<long long>(Folder.Entries.size()));
     }
 
@@ -88,8 +92,9 @@ private slots:
     }
 
     // The number of entries and their numbering, every kind of mistake
-    // somewhere, unstressed vowels at least 40 % of all edits, quotation
-    // marks and a dash somewhere.
+    // somewhere, unstressed vowels at least 45 % of all edits, every core
+    // topic in three passages, no misspelt word and no name in more than
+    // two, quotation marks and a dash somewhere.
     void catalogue()
     {
         const QList<TFault> faults = FaultsOf(0);
@@ -105,9 +110,7 @@ private slots:
         if (DataDir != QStringLiteral(ORFELKA_SOURCE_DATA_DIR))
             QSKIP("ORFELKA_CONTENT_DIR points elsewhere; docs/key.md describes the source tree's data/");
         QFile file(QStringLiteral(ORFELKA_KEY_FILE));
-        if (!file.exists())
-            QSKIP("docs/key.md does not exist yet; it is written once all 41 dictations pass");
-        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.open(QIODevice::ReadOnly), "docs/key.md is missing: run `cmake --build build --target key`");
         const QString committed = QString::fromUtf8(file.readAll());
         QVERIFY2(committed == TeacherKey(Folder),
                  "docs/key.md is out of date with data/: run `cmake --build build --target key` and commit docs/key.md");
@@ -124,20 +127,49 @@ private slots:
             QCOMPARE(catalogue.Entry(n).Number, n);
     }
 
-    // The key of the good fixture: its header, the entry's line, one table
-    // row per edit with the words as written and as they should be.
+    // The key of the good fixture: its header, the table of rules against
+    // dictations, the entry's line, one table row per edit with the words as
+    // written and as they should be, the rule and the check word.
     void keyOfAFixture()
     {
         const QString key = TeacherKey(ReadContentFolder(Fixture(QStringLiteral("good"))));
         QVERIFY(key.startsWith(QStringLiteral("# Ключ к диктантам\n")));
         QVERIFY(key.contains(QStringLiteral("Как считаются ошибки.")));
+        QVERIFY(key.contains(QStringLiteral("| Правило | Ошибок | Диктанты |\n|---|---:|---|\n"
+                                            "| безударная гласная в корне, проверяемая ударением | 4 | 1 (4) |\n"
+                                            "| словарное слово | 2 | 1 (2) |\n")));
+        QVERIFY(key.contains(QStringLiteral("| суффикс | 1 | 1 |\n")));
+        QVERIFY(key.contains(QStringLiteral("| разделительный ъ | — | — |\n")));
+        QVERIFY(!key.contains(QStringLiteral("правила ещё не указаны")));
         QVERIFY(key.contains(QStringLiteral("\n## Диктант 1\n\n«Зимой в нашем дворе выросла…» — 79 слов, "
-                                            "25 ошибок.\n")));
-        QVERIFY(key.contains(QStringLiteral("| 1 | внашем | в нашем | предлог со словом слитно |\n"
-                                            "| 2 | дваре | дворе | безударная гласная |\n")));
-        QVERIFY(key.contains(QStringLiteral("| 10 | щёки | щёки, | пропущена запятая |\n")));
-        QVERIFY(key.endsWith(QStringLiteral("| 25 | варотами. | воротами! | нет ! или ? в конце предложения |\n")));
-        QCOMPARE(key.count(QStringLiteral("\n| ")), 1 + 25);
+                                            "21 ошибка.\n")));
+        QVERIFY(key.contains(QStringLiteral("| № | Написано | Правильно | Правило | Проверочное слово |\n")));
+        QVERIFY(key.contains(QStringLiteral("| 1 | внашем | в нашем | предлог со словом |  |\n"
+                                            "| 2 | дваре | дворе | безударная гласная в корне, проверяемая ударением | двор |\n")));
+        QVERIFY(key.contains(QStringLiteral("| 9 | щёки | щёки, | запятая в сложном предложении |  |\n")));
+        QVERIFY(key.endsWith(QStringLiteral("| 21 | варотами! | воротами! | словарное слово |  |\n")));
+        QCOMPARE(key.count(QStringLiteral("\n| ")), 1 + 27 + 1 + 21);
+    }
+
+    // A dictation whose rules are not named yet shows the kind of each
+    // mistake, and the key says which dictations those are.
+    void keyWithoutRules()
+    {
+        const QString key = TeacherKey(ReadContentFolder(Fixture(QStringLiteral("mistakes-missing"))));
+        QVERIFY(key.contains(QStringLiteral("\nВ диктанте 1 правила ещё не указаны")));
+        QVERIFY(key.contains(QStringLiteral("| безударная гласная в корне, проверяемая ударением | — | — |\n")));
+        QVERIFY(key.contains(QStringLiteral("| № | Написано | Правильно | Ошибка |\n")));
+        QVERIFY(key.contains(QStringLiteral("| 2 | дваре | дворе | безударная гласная |\n")));
+    }
+
+    // The key shows a check word's stress mark as an accent, and the
+    // numbers of the dictations that train a rule in runs.
+    void keyCheckWordsAndNumbers()
+    {
+        const QString key = TeacherKey(ReadContentFolder(Fixture(QStringLiteral("annotations"))));
+        QVERIFY(key.contains(QStringLiteral("| акном | окном | безударная гласная в корне, проверяемая ударением | окна́ |\n")));
+        const QString catalogue = TeacherKey(ReadContentFolder(Fixture(QStringLiteral("same-mistake"))));
+        QVERIFY(catalogue.contains(QStringLiteral("| непроизносимая согласная | 3 | 1–3 |\n")));
     }
 
     // One edit between two phrases and the kind it is sorted into, or the
@@ -294,7 +326,7 @@ private slots:
     {
         const TContentFolder folder = ReadContentFolder(Fixture(QStringLiteral("good")));
         QList<TFault> faults;
-        for (const TFault& fault : CheckFolder(folder, *Spelling)) {
+        for (const TFault& fault : CheckFolder(folder, *Spelling, *Stress)) {
             if (fault.Dictation != 0 || fault.Side == ESide::WordList)
                 faults.append(fault);
         }
@@ -306,7 +338,7 @@ private slots:
     {
         const TContentFolder folder = ReadContentFolder(Fixture(QStringLiteral("word-list")));
         QCOMPARE(folder.WordList.size(), 2);
-        for (const TFault& fault : CheckFolder(folder, *Spelling))
+        for (const TFault& fault : CheckFolder(folder, *Spelling, *Stress))
             QVERIFY2(fault.Rule != QLatin1String("spelling"), qPrintable(fault.ToString()));
     }
 
@@ -361,8 +393,156 @@ private slots:
         row("bad UTF-8", "bad-utf8", c1 + QStringLiteral(", line 2 [file]"), u"not valid UTF-8");
         row("kind absent from the catalogue", "short", QStringLiteral("catalogue [kinds in catalogue]"), u"no dictation plants «пропущен ъ»");
         row("few unstressed vowels", "short", QStringLiteral("catalogue [unstressed vowels]"), u"0 of 1 edits (0 %)");
+        row("unstressed vowels under 45 %", "unstressed-share", QStringLiteral("catalogue [unstressed vowels]"), u"3 of 7 edits (42 %)");
+        const QString m1 = QStringLiteral("dictation 01, mistakes (01.mistakes.txt)");
+        row("no mistakes file", "mistakes-missing", m1 + QStringLiteral(" [annotation]"), u"01.mistakes.txt is missing: each of the 21 planted mistakes");
+        row("edit without its line", "annotations", e1 + QStringLiteral(", line 1 [annotation]"), u"«дваре» for «дворе» (безударная гласная) has no line in 01.mistakes.txt");
+        row("line without its edit", "annotations", m1 + QStringLiteral(", line 7 [annotation]"), u"«лает | лает» names no planted mistake");
+        row("unknown rule", "annotations", m1 + QStringLiteral(", line 3 [rule name]"), u"«катаимся | катаемся | безударная гласная»: no such rule");
+        row("vowel rule on a comma", "annotations", m1 + QStringLiteral(", line 9 [rule fit]"), u"the mistake is «пропущена запятая»");
+        row("check word missing", "annotations", m1 + QStringLiteral(", line 14 [check word]"), u"«варешки | варежки | парная согласная»: the rule needs a check word");
+        row("check word without the vowel under stress", "annotations", m1 + QStringLiteral(", line 12 [check word]"), u"must carry «о» under stress, and «зовёт» does not");
+        row("check word with its stress marked", "annotations", m1 + QStringLiteral(", line 15 [check word]"), u"must carry «о» under stress, and «окна́» does not");
+        row("check word where the consonant is not heard", "paired-check", m1 + QStringLiteral(", line 14 [check word]"), u"must let «ж» be heard clearly");
+        row("vowel planted on a stressed vowel", "stressed", e1 + QStringLiteral(", line 6 [stressed vowel]"), u"«о» is the stressed vowel of «мо́крые» (espeak-ng: ");
+        row("stressed vowel of a one-word line", "stressed", e1 + QStringLiteral(", line 7 [stressed vowel]"), u"«е» is the stressed vowel of «не́бе»");
+        row("unused stress line", "stress-list", QStringLiteral("stress.txt, line 4 [stress list]"), u"«за горами» stands in no correct text");
+        row("ё as е twice", "yo-twice", e1 + QStringLiteral(", line 7 [ё as е]"), u"«звезды.» for «звёзды.» writes ё as е a second time (the first on line 6)");
+        row("н/нн in an adjective suffix", "double-n", e1 + QStringLiteral(", line 6 [н/нн]"), u"«шерстянные» for «шерстяные»");
+        row("! as . in a statement", "end-mark", e1 + QStringLiteral(", line 9 [end mark]"), u"«варотами.» for «воротами!»: «Завтра мы снова");
+        row("misspelt word in a third passage", "same-mistake", QStringLiteral("dictation 03, error text (03.error.txt), line 1 [same mistake]"), u"«солнце» also stands in dictations 01, 02");
+        row("name in a third passage", "same-name", QStringLiteral("dictation 03, error text (03.error.txt), line 1 [same name]"), u"«Мурка» also stands in dictations 01, 02");
+        row("name opening a sentence", "same-name", QStringLiteral("dictation 03, error text (03.error.txt), line 1 [same name]"), u"«Катя» also stands in dictations 01, 02");
+        row("core topic in too few passages", "same-mistake", QStringLiteral("catalogue [core topics]"), u"«разделительный ъ» is trained in 0 passages");
         row("no quotation marks", "short", QStringLiteral("catalogue [quotation marks]"), u"no passage uses quotation marks");
         row("no dash", "short", QStringLiteral("catalogue [dash]"), u"no passage uses a dash");
+    }
+
+    // Faults the rules must not find: the place each row names is free of
+    // the rule's fault, though the fixture may hold others.
+    void noFault_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("what");
+
+        const QString e1 = QStringLiteral("dictation 01, error text (01.error.txt)");
+        const QString m1 = QStringLiteral("dictation 01, mistakes (01.mistakes.txt)");
+        auto row = [](const char* name, const char* fixture, const QString& where, const char16_t* what) {
+            QTest::newRow(name) << QString::fromLatin1(fixture) << where << QString::fromUtf16(what);
+        };
+        row("stress given by the list", "stress-list", e1, u"[stressed vowel]");
+        row("comma and vowel of one word in either order", "one-word-two-lines", m1, u"");
+        row("! as . where the sentence exclaims", "end-mark", e1 + QStringLiteral(", line 4 "), u"[end mark]");
+        row("a word in two passages", "same-mistake", QStringLiteral("dictation 02"), u"[same mistake]");
+        row("core topic in three passages", "same-mistake", QStringLiteral("catalogue [core topics]"), u"«непроизносимая согласная»");
+    }
+
+    void noFault()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, where);
+        QFETCH(QString, what);
+        const TContentFolder folder = ReadContentFolder(Fixture(fixture));
+        for (const TFault& fault : CheckFolder(folder, *Spelling, *Stress)) {
+            const QString text = fault.ToString();
+            QVERIFY2(!(text.startsWith(where) && text.contains(what)), qPrintable(text));
+        }
+    }
+
+    // Which rule may name which edit: the kinds a rule fits and the place
+    // in the word some rules ask for.
+    void ruleFit_data()
+    {
+        QTest::addColumn<QString>("correct");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("misfit"); // part of the reason; empty: the rule fits
+
+        auto row = [](const char* name, const char16_t* correct, const char16_t* error, const char16_t* rule,
+                      const char* misfit) {
+            QTest::newRow(name) << QString::fromUtf16(correct) << QString::fromUtf16(error) << QString::fromUtf16(rule)
+                                << QString::fromUtf8(misfit);
+        };
+        const char16_t* root = u"безударная гласная в корне, проверяемая ударением";
+        row("root vowel", u"Вода течёт.", u"Вада течёт.", root, "");
+        row("root vowel rule on a comma", u"Снег, лёд.", u"Снег лёд.", root, "names only");
+        row("comma rule on a letter", u"Вода течёт.", u"Вада течёт.", u"запятая при однородных членах", "names only");
+        row("homogeneous comma", u"Снег, лёд.", u"Снег лёд.", u"запятая при однородных членах", "");
+        row("compound comma", u"Снег, лёд.", u"Снег лёд.", u"запятая в сложном предложении", "");
+        row("vowel of a prefix", u"Мы подошли.", u"Мы падошли.", u"приставка", "");
+        row("consonant of a prefix", u"Мы подходим.", u"Мы потходим.", u"приставка", "");
+        row("prefix set apart", u"Мы подошли.", u"Мы под ошли.", u"приставка", "");
+        row("prefix rule away from the start", u"Он бегает.", u"Он бегаит.", u"приставка", "not in a prefix");
+        row("verb ending", u"Он бегает.", u"Он бегаит.", u"безударное личное окончание глагола", "");
+        row("verb ending before -ся", u"Мы катаемся.", u"Мы катаимся.", u"безударное личное окончание глагола", "");
+        row("noun ending at the start", u"Деревья спят.", u"Диревья спят.", u"безударное окончание имени существительного", "not in the ending");
+        row("-ться", u"Мы будем купаться.", u"Мы будем купатся.", u"-тся и -ться", "");
+        row("-тся", u"Он умоется.", u"Он умоеться.", u"-тся и -ться", "");
+        row("-ться named as a sibilant", u"Мы будем купаться.", u"Мы будем купатся.", u"ь после шипящих", "does not follow");
+        row("ь after ч", u"Пришёл врач.", u"Пришёл врачь.", u"ь после шипящих", "");
+        row("ь after ч named as -ться", u"Пришёл врач.", u"Пришёл врачь.", u"-тся и -ться", "not in -ться");
+        row("ь after ш dropped", u"Это мышь.", u"Это мыш.", u"ь после шипящих", "");
+        row("soft sign", u"Он маленький.", u"Он маленкий.", u"ь — показатель мягкости", "");
+        row("separating ь named as softness", u"Мои друзья.", u"Мои друзя.", u"ь — показатель мягкости", "not a mark of softness");
+        row("separating ь", u"Мои друзья.", u"Мои друзя.", u"разделительный ь", "");
+        row("separating ь where it does not separate", u"Он маленький.", u"Он маленкий.", u"разделительный ь", "before е, ё, ю, я, и");
+        row("ь for и", u"Соловьи поют.", u"Соловьь поют.", u"разделительный ь", "");
+        row("ъ", u"Подъезд тут.", u"Подезд тут.", u"разделительный ъ", "");
+        row("paired consonant", u"Мороз крепчал.", u"Морос крепчал.", u"парная согласная", "");
+        row("paired consonant rule on a vowel", u"Вода течёт.", u"Вада течёт.", u"парная согласная", "names only");
+        row("dictionary word", u"Мы видим собаку.", u"Мы видим сабаку.", u"словарное слово", "");
+        row("dictionary word rule on a join", u"Мы на горке.", u"Мы нагорке.", u"словарное слово", "names only");
+        row("preposition", u"Мы на горке.", u"Мы нагорке.", u"предлог со словом", "");
+        row("не", u"Он не спит.", u"Он неспит.", u"не с глаголом", "");
+        row("ё", u"Ёжик нашёл гриб.", u"Ёжик нашел гриб.", u"буква ё", "");
+        row("end mark", u"Ура!", u"Ура.", u"знак в конце предложения", "");
+        row("name", u"Щенок Тузик спит.", u"Щенок тузик спит.", u"заглавная буква в именах собственных", "");
+    }
+
+    void ruleFit()
+    {
+        QFETCH(QString, correct);
+        QFETCH(QString, error);
+        QFETCH(QString, rule);
+        QFETCH(QString, misfit);
+        const TComparison cmp = Compare({correct}, {error});
+        QCOMPARE(cmp.Edits.size(), 1);
+        const TMistakeRule* found = FindMistakeRule(rule);
+        QVERIFY(found != nullptr);
+        const QString reason = Misfit(*found, cmp.Edits.first(), PlaceOf(cmp.Edits.first(), cmp.Correct.Text));
+        if (misfit.isEmpty())
+            QVERIFY2(reason.isEmpty(), qPrintable(reason));
+        else
+            QVERIFY2(reason.contains(misfit), qPrintable(reason));
+    }
+
+    // The stressed vowel as espeak-ng's reading lays onto the letters,
+    // counted among the word's vowels from 0.
+    void stress_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("vowel");
+        auto row = [](const char* name, const char16_t* word, int vowel) {
+            QTest::newRow(name) << QString::fromUtf16(word) << vowel;
+        };
+        row("last vowel", u"молоко", 2);
+        row("middle vowel", u"собака", 1);
+        row("first vowel", u"пятнышко", 0);
+        row("ё", u"берёзка", 1);
+        row("ё opening the word", u"ёжик", 0);
+        row("one vowel", u"стол", 0);
+        row("capital letter", u"Дорогу", 1);
+        row("soft sign is no vowel", u"зорьку", 0);
+        row("clitic with only a secondary mark", u"буду", 0);
+        row("no vowel", u"в", -1);
+    }
+
+    void stress()
+    {
+        QFETCH(QString, word);
+        QFETCH(int, vowel);
+        QCOMPARE(Stress->StressedVowel(word), vowel);
     }
 
     void fixture()
@@ -371,7 +551,7 @@ private slots:
         QFETCH(QString, where);
         QFETCH(QString, what);
         const TContentFolder folder = ReadContentFolder(Fixture(fixture));
-        const QList<TFault> faults = CheckFolder(folder, *Spelling);
+        const QList<TFault> faults = CheckFolder(folder, *Spelling, *Stress);
         bool found = false;
         for (const TFault& fault : faults) {
             const QString text = fault.ToString();

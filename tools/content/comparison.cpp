@@ -590,6 +590,17 @@ TComparison Compare(const QStringList& correctLines, const QStringList& errorLin
         TEdit edit;
         edit.ErrorLine = lastErrorLine;
         edit.CorrectLine = lastCorrectLine;
+        edit.CorrectAt = step.C;
+        if (step.C < 0) {
+            // An insertion stands before the next correct-text character.
+            edit.CorrectAt = correct.size();
+            for (std::size_t later = s + 1; later < steps.size(); ++later) {
+                if (steps[later].C >= 0) {
+                    edit.CorrectAt = steps[later].C;
+                    break;
+                }
+            }
+        }
         int group = -1;
         if (step.C >= 0 && step.E >= 0) {
             edit.Op = TEdit::EOp::Substitute;
@@ -638,15 +649,7 @@ TComparison Compare(const QStringList& correctLines, const QStringList& errorLin
         } else if (edit.Op == TEdit::EOp::Delete) {
             ClassifyDeletion(edit, correct, lower, correctTokens, step.C);
         } else {
-            // The insertion stands before the next correct-text character.
-            qsizetype before = correct.size();
-            for (std::size_t later = s + 1; later < steps.size(); ++later) {
-                if (steps[later].C >= 0) {
-                    before = steps[later].C;
-                    break;
-                }
-            }
-            ClassifyInsertion(edit, correct, lower, correctTokens, before);
+            ClassifyInsertion(edit, correct, lower, correctTokens, edit.CorrectAt);
         }
         result.Edits.append(edit);
     }

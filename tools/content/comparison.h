@@ -85,6 +85,9 @@ struct TEdit {
     QChar Error;   // written or inserted; null for a deletion
     int ErrorLine = 0;
     int CorrectLine = 0;
+    // Where in the folded correct text: the character substituted or
+    // deleted, or the one an insertion stands before.
+    qsizetype CorrectAt = -1;
     QString Right;   // the correct-text word(s) involved, as written there
     QString Written; // the error-text word(s) in their place
     std::optional<EMistakeKind> Kind;

@@ -1,7 +1,10 @@
 #include "content_checks.h"
 
+#include "mistake_rules.h"
+
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -64,10 +67,115 @@ QList<TLocatedWord> LocatedWords(const TFoldedText& folded)
     return words;
 }
 
+// The words of a folded text, lower case without their marks, each with the
+// index of its token; tokens without a letter (a dash) are left out.
+struct TBareToken {
+    QString Word;
+    qsizetype Start = 0;
+};
+
+QList<TBareToken> BareTokens(const QString& folded)
+{
+    QList<TBareToken> tokens;
+    qsizetype start = 0;
+    for (const QString& token : folded.split(QLatin1Char(' '))) {
+        const QString bare = WithoutMarks(token).toLower();
+        if (!bare.isEmpty())
+            tokens.append({bare, start});
+        start += token.size() + 1;
+    }
+    return tokens;
+}
+
+// The stressed vowel data/stress.txt gives the word whose token starts at
+// `start`, or -1; `line` is set to the list's line that gives it.
+int ListedStress(const QList<TStressNote>& notes, const QList<TBareToken>& tokens, qsizetype start, int* line = nullptr)
+{
+    for (const TStressNote& note : notes) {
+        const qsizetype n = note.Words.size();
+        for (qsizetype k = 0; k + n <= tokens.size(); ++k) {
+            if (tokens[k + note.Marked].Start != start)
+                continue;
+            bool same = true;
+            for (qsizetype w = 0; w < n && same; ++w)
+                same = tokens[k + w].Word == note.Words[w];
+            if (same) {
+                if (line != nullptr)
+                    *line = note.Line;
+                return note.Vowel;
+            }
+        }
+    }
+    return -1;
+}
+
+int VowelOrdinal(const QString& word, qsizetype index)
+{
+    int vowels = 0;
+    for (qsizetype i = 0; i < index && i < word.size(); ++i)
+        vowels += IsVowelLetter(word[i]) ? 1 : 0;
+    return vowels;
+}
+
+QChar NthVowel(const QString& word, int n)
+{
+    for (const QChar c : word) {
+        if (IsVowelLetter(c) && n-- == 0)
+            return c;
+    }
+    return QChar();
+}
+
+QChar YoAsYe(QChar c)
+{
+    return c == u'ё' ? QChar(u'е') : c;
+}
+
+bool IsClitic(const QString& word)
+{
+    return IsPreposition(word) || IsConjunctionOrParticle(word) || word == QStringLiteral("не")
+           || word == QStringLiteral("ни");
+}
+
+// Words by which a sentence exclaims or asks itself, so that a pupil can
+// tell a ! or ? written as a full stop.
+bool ExclaimsOrAsks(const QString& sentence)
+{
+    static const QSet<QString> words = {
+        QStringLiteral("как"),     QStringLiteral("какой"),       QStringLiteral("какая"),  QStringLiteral("какое"),
+        QStringLiteral("какие"),   QStringLiteral("какую"),       QStringLiteral("каким"),  QStringLiteral("каких"),
+        QStringLiteral("каком"),   QStringLiteral("какого"),      QStringLiteral("какими"), QStringLiteral("сколько"),
+        QStringLiteral("ура"),     QStringLiteral("здравствуй"),  QStringLiteral("здравствуйте"),
+        QStringLiteral("что"),     QStringLiteral("кто"),         QStringLiteral("где"),    QStringLiteral("куда"),
+        QStringLiteral("откуда"),  QStringLiteral("когда"),       QStringLiteral("почему"), QStringLiteral("зачем"),
+        QStringLiteral("чей"),     QStringLiteral("чья"),         QStringLiteral("чьё"),    QStringLiteral("чьи"),
+        QStringLiteral("ли"),      QStringLiteral("неужели"),     QStringLiteral("разве"),  QStringLiteral("ах"),
+        QStringLiteral("ох"),
+    };
+    for (const QString& word : Words(sentence)) {
+        if (words.contains(WithoutMarks(word).toLower()))
+            return true;
+    }
+    return false;
+}
+
+// An adjective or participle whose н or нн the edit at `index` touches:
+// -ан-, -ян-, -ин-, -ен-, -он- and their double forms before an adjective's
+// ending (деревянный, ледяной, журавлиный, соломенный).
+bool InAdjectiveSuffix(const QString& word, qsizetype index)
+{
+    static const QRegularExpression shape(QStringLiteral(
+        "^(.*[аяиеоё])(нн?)(ый|ий|ой|ая|яя|ое|ее|ые|ие|ого|его|ому|ему|ым|им|ом|ем|ую|юю|ых|их|ыми|ими)$"));
+    const QRegularExpressionMatch match = shape.match(word);
+    return match.hasMatch() && index >= match.capturedStart(2) && index <= match.capturedEnd(2);
+}
+
 class TEntryChecker {
 public:
-    TEntryChecker(const TContentEntry& entry, const TContentFolder& folder, const TSpelling& spelling)
-        : Entry(entry), Folder(folder), Spelling(spelling), Parts(SplitEntry(entry))
+    TEntryChecker(const TContentEntry& entry, const TContentFolder& folder, const TSpelling& spelling,
+                  const TStress& stress)
+        : Entry(entry), Folder(folder), Spelling(spelling), Stress(stress), Parts(SplitEntry(entry)),
+          Cmp(Compare(Parts.CorrectText, Parts.ErrorText)), Tokens(BareTokens(Cmp.Correct.Text))
     {
     }
 
@@ -81,6 +189,11 @@ public:
         CheckShape();
         CheckWords();
         CheckMistakes();
+        CheckPlantedVowels();
+        CheckYo();
+        CheckDoubleN();
+        CheckEndMarks();
+        CheckAnnotations();
         CheckSpelling();
         return Faults;
     }
@@ -154,7 +267,9 @@ private:
             QSet<QChar> reported;
             for (qsizetype c = 0; c < lines[i].size(); ++c) {
                 const QChar ch = lines[i][c];
-                if (IsTextCharacter(ch) || reported.contains(ch))
+                // Control characters are the reader's to report.
+                if (IsTextCharacter(ch) || reported.contains(ch) || ch.category() == QChar::Other_Control
+                    || ch.category() == QChar::Other_Format)
                     continue;
                 reported.insert(ch);
                 QString why = QStringLiteral("not allowed in a text line");
@@ -241,7 +356,7 @@ private:
 
     void CheckMistakes()
     {
-        const TComparison cmp = Compare(Parts.CorrectText, Parts.ErrorText);
+        const TComparison& cmp = Cmp;
         const QList<int> errorLines = TextLineNumbers(Parts.ErrorText);
         if (errorLines.size() == TextLineNumbers(Parts.CorrectText).size()) {
             for (qsizetype k = 0; k < cmp.BreaksAligned.size(); ++k) {
@@ -338,6 +453,194 @@ private:
         }
     }
 
+
+    // The stressed vowel of the word an edit lies in: the stress list's for
+    // this place, else the dictionary's; -2 for an unstressed clitic (на,
+    // не, но), -1 when unknown.
+    int StressedVowelAt(const TEditPlace& place, QString* source) const
+    {
+        int line = 0;
+        const int listed = ListedStress(Folder.StressList, Tokens, place.TokenStart, &line);
+        if (listed >= 0) {
+            *source = QStringLiteral("stress.txt, line %1").arg(line);
+            return listed;
+        }
+        if (IsClitic(place.Word))
+            return -2;
+        *source = QStringLiteral("espeak-ng: %1").arg(Stress.Reading(place.Word));
+        return Stress.StressedVowel(place.Word);
+    }
+
+    // A vowel mistake lies on an unstressed vowel: a pupil hears a stressed
+    // one and does not miswrite it.
+    void CheckPlantedVowels()
+    {
+        for (const TEdit& edit : Cmp.Edits) {
+            if (!edit.Kind
+                || (*edit.Kind != EMistakeKind::UnstressedVowel && *edit.Kind != EMistakeKind::Vowel
+                    && *edit.Kind != EMistakeKind::YuEnding))
+                continue;
+            const TEditPlace place = PlaceOf(edit, Cmp.Correct.Text);
+            QString source;
+            const int stressed = StressedVowelAt(place, &source);
+            if (stressed == -2)
+                continue;
+            if (stressed == -1)
+                Add(ESide::Error, edit.ErrorLine, QStringLiteral("stress"),
+                    QStringLiteral("the stress of «%1» (in «%2») is not known (%3): give it in stress.txt")
+                        .arg(place.Word, edit.Written, source));
+            else if (stressed == VowelOrdinal(place.Word, place.Index))
+                Add(ESide::Error, edit.ErrorLine, QStringLiteral("stressed vowel"),
+                    QStringLiteral("«%1» is written for «%2», but «%3» is the stressed vowel of «%4» (%5): a pupil "
+                                   "does not miswrite a stressed vowel; plant the mistake on an unstressed one, or "
+                                   "give the stress in stress.txt if it differs here")
+                        .arg(edit.Written, edit.Right, QString(edit.Correct), WithStressMark(place.Word, stressed), source));
+        }
+    }
+
+    // ё written as е at most once: many teachers do not count it.
+    void CheckYo()
+    {
+        int firstLine = 0;
+        for (const TEdit& edit : Cmp.Edits) {
+            if (!edit.Kind || *edit.Kind != EMistakeKind::YoAsYe)
+                continue;
+            if (firstLine == 0) {
+                firstLine = edit.ErrorLine;
+                continue;
+            }
+            Add(ESide::Error, edit.ErrorLine, QStringLiteral("ё as е"),
+                QStringLiteral("«%1» for «%2» writes ё as е a second time (the first on line %3); at most once in a "
+                               "passage, since many teachers do not count it")
+                    .arg(edit.Written, edit.Right)
+                    .arg(firstLine));
+        }
+    }
+
+    // No н/нн in an adjective or participle suffix: a rule of later years.
+    void CheckDoubleN()
+    {
+        for (const TEdit& edit : Cmp.Edits) {
+            if (!edit.Kind || (*edit.Kind != EMistakeKind::DoubleSingle && *edit.Kind != EMistakeKind::SingleDoubled))
+                continue;
+            const QChar letter = edit.Op == TEdit::EOp::Delete ? edit.Correct : edit.Error;
+            const TEditPlace place = PlaceOf(edit, Cmp.Correct.Text);
+            if (letter.toLower() == u'н' && InAdjectiveSuffix(place.Word, place.Index))
+                Add(ESide::Error, edit.ErrorLine, QStringLiteral("н/нн"),
+                    QStringLiteral("«%1» for «%2»: н or нн in an adjective or participle suffix is a rule of later "
+                                   "years, not of primary school")
+                        .arg(edit.Written, edit.Right));
+        }
+    }
+
+    // ! or ? written as a full stop, or left out, only where the sentence's
+    // own words exclaim or ask; otherwise the sentence reads right without.
+    void CheckEndMarks()
+    {
+        const QList<TSentence> sentences = Sentences(Cmp.Correct.Text);
+        for (const TEdit& edit : Cmp.Edits) {
+            if (!edit.Kind || *edit.Kind != EMistakeKind::EndMark)
+                continue;
+            for (const TSentence& sentence : sentences) {
+                if (edit.CorrectAt < sentence.Start || edit.CorrectAt >= sentence.Start + sentence.Text.size())
+                    continue;
+                if (!ExclaimsOrAsks(sentence.Text))
+                    Add(ESide::Error, edit.ErrorLine, QStringLiteral("end mark"),
+                        QStringLiteral("«%1» for «%2»: «%3» reads right as a statement, so the pupil cannot find the "
+                                       "mistake; write ! or ? as a full stop only where the sentence's own words "
+                                       "exclaim or ask (Как…, Какой…, Сколько…, Ура, Здравствуй…, a question word, ли)")
+                            .arg(edit.Written, edit.Right, sentence.Text));
+                break;
+            }
+        }
+    }
+
+    // Every edit has its line in NN.mistakes.txt and every line its edit,
+    // in text order; each line's rule fits its edit, with the check word the
+    // rule needs.
+    void CheckAnnotations()
+    {
+        const QString file = SideFileName(Entry.Number, ESide::Mistakes);
+        if (!Entry.Mistakes) {
+            Add(ESide::Mistakes, 0, QStringLiteral("annotation"),
+                QStringLiteral("%1 is missing: each of the %2 planted mistakes needs its line "
+                               "«написано | правильно | правило | проверочное слово»")
+                    .arg(file)
+                    .arg(Cmp.Edits.size()));
+            return;
+        }
+        const QList<TMistakeNote>& notes = Entry.Mistakes->Notes;
+        const TNoteMatch match = MatchNotes(Cmp.Edits, notes, Cmp.Correct.Text);
+        for (qsizetype i = 0; i < Cmp.Edits.size(); ++i) {
+            const TEdit& edit = Cmp.Edits[i];
+            const int k = match.NoteOfEdit[i];
+            if (k >= 0) {
+                CheckNote(notes[k], edit);
+                continue;
+            }
+            Add(ESide::Error, edit.ErrorLine, QStringLiteral("annotation"),
+                QStringLiteral("«%1» for «%2» (%3) has no line in %4; add «%1 | %2 | правило» in text order")
+                    .arg(edit.Written, edit.Right, edit.Kind ? KindName(*edit.Kind) : edit.Rule, file));
+        }
+        for (const int k : match.UnmatchedNotes)
+            Add(ESide::Mistakes, notes[k].Line, QStringLiteral("annotation"),
+                QStringLiteral("«%1 | %2» names no planted mistake: no edit in this place of the text order writes "
+                               "«%2» as «%1» (or the word has fewer edits than lines)")
+                    .arg(notes[k].Written, notes[k].Right));
+    }
+
+    void CheckNote(const TMistakeNote& note, const TEdit& edit)
+    {
+        auto add = [&](const QString& rule, const QString& detail) {
+            Add(ESide::Mistakes, note.Line, rule,
+                QStringLiteral("«%1 | %2 | %3»: %4").arg(note.Written, note.Right, note.Rule, detail));
+        };
+        const TMistakeRule* rule = FindMistakeRule(note.Rule);
+        if (rule == nullptr) {
+            add(QStringLiteral("rule name"), QStringLiteral("no such rule; the rules are listed in docs/writing.md"));
+            return;
+        }
+        const TEditPlace place = PlaceOf(edit, Cmp.Correct.Text);
+        const QString misfit = Misfit(*rule, edit, place);
+        if (!misfit.isEmpty()) {
+            add(QStringLiteral("rule fit"), misfit);
+            return;
+        }
+        if (note.CheckWord.isEmpty()) {
+            if (rule->NeedsCheckWord)
+                add(QStringLiteral("check word"), QStringLiteral("the rule needs a check word"));
+            return;
+        }
+        const QList<TCheckWord> words = ::CheckWords(note.CheckWord);
+        if (rule->Name == RootVowelRule()) {
+            const QChar vowel = YoAsYe(edit.Correct.toLower());
+            QStringList readings;
+            for (const TCheckWord& word : words) {
+                const int stressed = word.Vowel >= 0 ? word.Vowel : Stress.StressedVowel(word.Word);
+                if (stressed >= 0 && YoAsYe(NthVowel(word.Word, stressed)) == vowel)
+                    return;
+                readings.append(stressed >= 0 ? WithStressMark(word.Word, stressed)
+                                              : word.Word + QStringLiteral(" (stress unknown)"));
+            }
+            add(QStringLiteral("check word"),
+                QStringLiteral("the check word must carry «%1» under stress, and «%2» does not (stress as "
+                               "espeak-ng reads it, or as marked with + before the vowel: р+еки)")
+                    .arg(QString(vowel), readings.join(QStringLiteral(", "))));
+        } else if (rule->Name == PairedConsonantRule() && edit.Op == TEdit::EOp::Substitute) {
+            const QChar consonant = edit.Correct.toLower();
+            for (const TCheckWord& word : words) {
+                for (qsizetype i = 0; i + 1 < word.Word.size(); ++i) {
+                    if (word.Word[i] == consonant
+                        && (IsVowelLetter(word.Word[i + 1]) || QStringView(u"лмнрв").contains(word.Word[i + 1])))
+                        return;
+                }
+            }
+            add(QStringLiteral("check word"),
+                QStringLiteral("the check word must let «%1» be heard clearly, before a vowel (дуб — дубы)")
+                    .arg(QString(consonant)));
+        }
+    }
+
     void CheckSpelling()
     {
         if (!Spelling.IsLoaded())
@@ -361,13 +664,105 @@ private:
     const TContentEntry& Entry;
     const TContentFolder& Folder;
     const TSpelling& Spelling;
+    const TStress& Stress;
     const TEntryParts Parts;
+    const TComparison Cmp;
+    const QList<TBareToken> Tokens;
     QList<TFault> Faults;
 };
 
 QString Normalised(const QString& sentence)
 {
     return sentence.toLower().simplified();
+}
+
+// A token opens a sentence when nothing but spaces, quotes and dashes stand
+// between it and the start of the text or a sentence's end mark.
+bool OpensSentenceAt(const QString& folded, qsizetype start)
+{
+    for (qsizetype k = start - 1; k >= 0; --k) {
+        const QChar c = folded[k];
+        if (c == u' ' || QStringView(u"\"«»-").contains(c))
+            continue;
+        return QStringView(u".!?").contains(c);
+    }
+    return true;
+}
+
+// The name a token stands for, lower case, in one form for all its cases;
+// empty when the token is no first name. A name is a capitalised word inside
+// a sentence, or a word at its start that hunspell knows only with a
+// capital (Катя). Its form is hunspell's stem, or for a word hunspell does
+// not know the word less a case ending (Тузиком: тузик). Titles in quotes,
+// adjectives of a compound name (Новый год, Чёрное море) and the few places
+// and holidays of the catalogue are no first names.
+QString NameOf(const QString& token, bool opensSentence, const TSpelling& spelling)
+{
+    static const QSet<QString> notNames = {
+        QStringLiteral("россия"),  QStringLiteral("москва"),   QStringLiteral("волга"),  QStringLiteral("нева"),
+        QStringLiteral("ока"),     QStringLiteral("урал"),     QStringLiteral("сибирь"), QStringLiteral("крым"),
+        QStringLiteral("байкал"),  QStringLiteral("кремль"),   QStringLiteral("калуга"), QStringLiteral("рождество"),
+        QStringLiteral("масленица"), QStringLiteral("пасха"),
+    };
+    if (token.startsWith(QChar(u'«')) || token.startsWith(QLatin1Char('"')))
+        return QString();
+    const QString bare = WithoutMarks(token);
+    if (bare.size() < 2 || !bare.front().isUpper() || bare.contains(QLatin1Char('-')))
+        return QString();
+    const QStringList stems = spelling.Stems(bare);
+    QString name;
+    for (const QString& stem : stems) {
+        if (!stem.isEmpty() && stem.front().isUpper()) {
+            name = stem.toLower();
+            break;
+        }
+    }
+    if (name.isEmpty() && opensSentence)
+        return QString();
+    if (name.isEmpty() && !stems.isEmpty())
+        name = stems.first().toLower();
+    if (name.isEmpty()) {
+        static const QStringList endings = {
+            QStringLiteral("ами"), QStringLiteral("ями"), QStringLiteral("ой"), QStringLiteral("ей"), QStringLiteral("ом"),
+            QStringLiteral("ем"),  QStringLiteral("ам"),  QStringLiteral("ям"), QStringLiteral("ах"), QStringLiteral("ях"),
+            QStringLiteral("у"),   QStringLiteral("ю"),   QStringLiteral("а"),  QStringLiteral("я"),  QStringLiteral("е"),
+            QStringLiteral("и"),   QStringLiteral("ы"),
+        };
+        name = bare.toLower();
+        for (const QString& ending : endings) {
+            if (name.endsWith(ending) && name.size() - ending.size() >= 3) {
+                name.chop(ending.size());
+                break;
+            }
+        }
+    }
+    static const QRegularExpression adjective(QStringLiteral("(ый|ий|ой|ое|ее|ая|яя)$"));
+    if (adjective.match(name).hasMatch() || notNames.contains(name))
+        return QString();
+    return name;
+}
+
+// For each passage, in number order, the keys it holds and the line where
+// each first stands; a fault on every passage past the allowed number.
+void ReportSameness(const QList<QPair<int, QMap<QString, int>>>& passages, int allowed, const QString& rule,
+                    const QString& what, QList<TFault>& faults)
+{
+    QHash<QString, QList<int>> seen;
+    for (const auto& [number, keys] : passages) {
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+            QList<int>& where = seen[it.key()];
+            if (where.size() >= allowed) {
+                QStringList others;
+                for (const int other : where)
+                    others.append(QStringLiteral("%1").arg(other, 2, 10, QLatin1Char('0')));
+                faults.append({number, ESide::Error, it.value(), rule,
+                               QStringLiteral("%1 «%2» also stands in dictations %3; at most %4 passages may hold it")
+                                   .arg(what, it.key(), others.join(QStringLiteral(", ")))
+                                   .arg(allowed)});
+            }
+            where.append(number);
+        }
+    }
 }
 
 } // namespace
@@ -408,39 +803,28 @@ bool TSpelling::Accepts(const QString& word) const
     return IsLoaded() && Hunspell_spell(Handle, word.toUtf8().constData()) != 0;
 }
 
-TEntryParts SplitEntry(const TContentEntry& entry)
+QStringList TSpelling::Stems(const QString& word) const
 {
-    TEntryParts parts;
-    if (entry.Correct) {
-        parts.CorrectText = entry.Correct->Lines;
-        qsizetype last = parts.CorrectText.size() - 1;
-        while (last >= 0 && IsBlank(parts.CorrectText[last]))
-            --last;
-        if (last >= 0 && parts.CorrectText[last].trimmed().startsWith(QLatin1Char('('))) {
-            parts.NoteLine = static_cast<int>(last + 1);
-            parts.Note = parts.CorrectText[last];
-            parts.CorrectText = parts.CorrectText.mid(0, last);
-        }
-    }
-    if (entry.Error) {
-        parts.ErrorText = entry.Error->Lines;
-        qsizetype last = parts.ErrorText.size() - 1;
-        while (last >= 0 && IsBlank(parts.ErrorText[last]))
-            --last;
-        if (last >= 0 && parts.ErrorText[last].trimmed().startsWith(QLatin1Char('(')))
-            parts.ErrorText = parts.ErrorText.mid(0, last);
-    }
-    return parts;
+    QStringList stems;
+    if (!IsLoaded())
+        return stems;
+    char** list = nullptr;
+    const int count = Hunspell_stem(Handle, &list, word.toUtf8().constData());
+    for (int i = 0; i < count; ++i)
+        stems.append(QString::fromUtf8(list[i]));
+    Hunspell_free_list(Handle, &list, count);
+    return stems;
 }
 
-QList<TFault> CheckEntry(const TContentEntry& entry, const TContentFolder& folder, const TSpelling& spelling)
+QList<TFault> CheckEntry(const TContentEntry& entry, const TContentFolder& folder, const TSpelling& spelling,
+                         const TStress& stress)
 {
     if (!entry.Correct || !entry.Error)
         return {};
-    return TEntryChecker(entry, folder, spelling).Run();
+    return TEntryChecker(entry, folder, spelling, stress).Run();
 }
 
-QList<TFault> CheckCatalogue(const TContentFolder& folder)
+QList<TFault> CheckCatalogue(const TContentFolder& folder, const TSpelling& spelling)
 {
     QList<TFault> faults;
     auto add = [&faults](const QString& rule, const QString& detail) {
@@ -451,16 +835,6 @@ QList<TFault> CheckCatalogue(const TContentFolder& folder)
     if (count != kCatalogueSize)
         add(QStringLiteral("entry count"),
             QStringLiteral("%1 dictations in data/; the catalogue has %2").arg(count).arg(kCatalogueSize));
-    for (qsizetype i = 0; i < count; ++i) {
-        const int number = folder.Entries[i].Number;
-        if (number != i + 1) {
-            add(QStringLiteral("numbering"),
-                QStringLiteral("dictation %1 is missing: the numbering jumps to %2")
-                    .arg(i + 1, 2, 10, QLatin1Char('0'))
-                    .arg(number, 2, 10, QLatin1Char('0')));
-            break;
-        }
-    }
 
     std::array<int, kMistakeKindCount> kinds{};
     qsizetype edits = 0;
@@ -468,6 +842,10 @@ QList<TFault> CheckCatalogue(const TContentFolder& folder)
     bool dash = false;
     QHash<QString, QPair<int, int>> firstSeen; // sentence -> dictation, line
     QSet<QString> usedWords;
+    QList<QPair<int, QMap<QString, int>>> misspeltWords;
+    QList<QPair<int, QMap<QString, int>>> namesOf;
+    QHash<QString, QSet<int>> rulePassages;
+    QSet<int> usedStressLines;
     for (const TContentEntry& entry : folder.Entries) {
         if (!entry.Correct || !entry.Error)
             continue;
@@ -479,6 +857,35 @@ QList<TFault> CheckCatalogue(const TContentFolder& folder)
                 ++kinds[static_cast<std::size_t>(*edit.Kind)];
         }
         const QString& text = cmp.Correct.Text;
+
+        QMap<QString, int> misspelt;
+        for (const TEdit& edit : cmp.Edits) {
+            if (edit.Kind && *edit.Kind != EMistakeKind::CommaMissing && *edit.Kind != EMistakeKind::EndMark
+                && *edit.Kind != EMistakeKind::FullStopMissing && !misspelt.contains(WithoutMarks(edit.Right).toLower()))
+                misspelt.insert(WithoutMarks(edit.Right).toLower(), edit.ErrorLine);
+        }
+        misspeltWords.append({entry.Number, misspelt});
+        QMap<QString, int> names;
+        qsizetype start = 0;
+        for (const QString& token : text.split(QLatin1Char(' '))) {
+            const QString name = NameOf(token, OpensSentenceAt(text, start), spelling);
+            const QString shown = name.left(1).toUpper() + name.mid(1);
+            if (!name.isEmpty() && !names.contains(shown))
+                names.insert(shown, cmp.Correct.Line[start]);
+            start += token.size() + 1;
+        }
+        namesOf.append({entry.Number, names});
+        if (entry.Mistakes) {
+            for (const TMistakeNote& note : entry.Mistakes->Notes)
+                rulePassages[note.Rule].insert(entry.Number);
+        }
+        const QList<TBareToken> tokens = BareTokens(text);
+        for (const TBareToken& token : tokens) {
+            int line = 0;
+            if (ListedStress(folder.StressList, tokens, token.Start, &line) >= 0)
+                usedStressLines.insert(line);
+        }
+
         quotes = quotes || text.contains(QLatin1Char('"')) || text.contains(QChar(u'«'));
         dash = dash || text.contains(QStringLiteral(" - ")) || text.startsWith(QStringLiteral("- "));
         for (const QString& word : Words(text))
@@ -515,6 +922,23 @@ QList<TFault> CheckCatalogue(const TContentFolder& folder)
                 .arg(edits)
                 .arg(edits == 0 ? 0 : unstressed * 100 / static_cast<int>(edits))
                 .arg(kMinUnstressedPercent));
+    for (const TMistakeRule& rule : MistakeRules()) {
+        const qsizetype passages = rulePassages.value(rule.Name).size();
+        if (rule.Core && passages < kMinPassagesPerCoreRule)
+            add(QStringLiteral("core topics"),
+                QStringLiteral("«%1» is trained in %2 passages; every core topic of fourth-year spelling in at least %3")
+                    .arg(rule.Name)
+                    .arg(passages)
+                    .arg(kMinPassagesPerCoreRule));
+    }
+    ReportSameness(misspeltWords, kMaxPassagesPerWord, QStringLiteral("same mistake"),
+                   QStringLiteral("the misspelt word"), faults);
+    ReportSameness(namesOf, kMaxPassagesPerWord, QStringLiteral("same name"), QStringLiteral("the name"), faults);
+    for (const TStressNote& note : folder.StressList) {
+        if (!usedStressLines.contains(note.Line))
+            faults.append({0, ESide::StressList, note.Line, QStringLiteral("stress list"),
+                           QStringLiteral("«%1» stands in no correct text; remove the line").arg(note.Words.join(QLatin1Char(' ')))});
+    }
     if (!quotes)
         add(QStringLiteral("quotation marks"), QStringLiteral("no passage uses quotation marks (\" \" or « »)"));
     if (!dash)
@@ -528,11 +952,13 @@ QList<TFault> CheckCatalogue(const TContentFolder& folder)
     return faults;
 }
 
-QList<TFault> CheckFolder(const TContentFolder& folder, const TSpelling& spelling)
+QList<TFault> CheckFolder(const TContentFolder& folder, const TSpelling& spelling, const TStress& stress)
 {
     QList<TFault> faults = folder.Faults;
+    if (!stress.IsLoaded())
+        faults.append({0, ESide::None, 0, QStringLiteral("stress"), stress.Problem()});
     for (const TContentEntry& entry : folder.Entries)
-        faults += CheckEntry(entry, folder, spelling);
-    faults += CheckCatalogue(folder);
+        faults += CheckEntry(entry, folder, spelling, stress);
+    faults += CheckCatalogue(folder, spelling);
     return faults;
 }

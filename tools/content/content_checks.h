@@ -1,7 +1,8 @@
 #pragma once
 
 #include "comparison.h"
-#include "content_folder.h"
+#include "data_folder.h"
+#include "stress.h"
 
 #include <QList>
 #include <QString>
@@ -20,7 +21,11 @@ inline constexpr int kMinLastLineLength = 6;
 inline constexpr int kMinEdits = 15;
 inline constexpr int kMinDifferingWords = 17;
 inline constexpr int kMinKinds = 4;
-inline constexpr int kMinUnstressedPercent = 40;
+inline constexpr int kMinUnstressedPercent = 45;
+// A core topic of the rule list stands in at least this many passages, a
+// misspelt word and a name in at most kMaxPassagesPerWord.
+inline constexpr int kMinPassagesPerCoreRule = 3;
+inline constexpr int kMaxPassagesPerWord = 2;
 
 // The Russian spelling dictionary (hunspell ru_RU). Loading can fail, which
 // Problem() explains; an unloaded dictionary accepts nothing.
@@ -35,33 +40,26 @@ public:
     bool IsLoaded() const;
     QString Problem() const;
     bool Accepts(const QString& word) const;
+    // The dictionary forms hunspell gives for the word («Кати»: «катить»,
+    // «Катя»); none for a word it does not know.
+    QStringList Stems(const QString& word) const;
 
 private:
     Hunhandle* Handle = nullptr;
     QString LoadProblem;
 };
 
-// One dictation split into what the rules look at. The note is the last
-// non-empty line of the correct side when it opens with a parenthesis;
-// CorrectText is everything before it, ErrorText the error side without a
-// trailing note. Both keep their empty lines, so line numbers stay the files'.
-struct TEntryParts {
-    QStringList CorrectText;
-    QStringList ErrorText;
-    int NoteLine = 0; // 0: no note
-    QString Note;
-};
+// The faults of one dictation, both sides present: the texts, the planted
+// mistakes against their lines in NN.mistakes.txt, stress.
+QList<TFault> CheckEntry(const TContentEntry& entry, const TContentFolder& folder, const TSpelling& spelling,
+                         const TStress& stress);
 
-TEntryParts SplitEntry(const TContentEntry& entry);
-
-// The faults of one dictation, both sides present.
-QList<TFault> CheckEntry(const TContentEntry& entry, const TContentFolder& folder, const TSpelling& spelling);
-
-// The rules that span the catalogue: the number of entries and their
-// numbering, every kind of mistake somewhere, the share of unstressed vowels,
-// quotation marks and a dash somewhere, no sentence in two passages, no unused
-// word in the word list.
-QList<TFault> CheckCatalogue(const TContentFolder& folder);
+// The rules that span the catalogue: the number of entries, every kind of
+// mistake somewhere, the share of unstressed vowels, every core topic in
+// several passages, no misspelt word and no name in more than two passages,
+// quotation marks and a dash somewhere, no sentence in two passages, no
+// unused line in the word list or the stress list.
+QList<TFault> CheckCatalogue(const TContentFolder& folder, const TSpelling& spelling);
 
 // Everything: reading faults, every entry, the catalogue.
-QList<TFault> CheckFolder(const TContentFolder& folder, const TSpelling& spelling);
+QList<TFault> CheckFolder(const TContentFolder& folder, const TSpelling& spelling, const TStress& stress);

@@ -1,0 +1,167 @@
+// The one reader of data/: what it makes of well-formed files, and the fault
+// it reports, with file and line, for each kind of broken input. The
+// generator's own tests (expect_failure.cmake) show that it stops on these.
+
+#include "data_folder.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString Fixture(const QString& name)
+{
+    return QStringLiteral(ORFELKA_TOOLS_FIXTURES "/") + name;
+}
+
+QStringList Messages(const QList<TFault>& faults)
+{
+    QStringList messages;
+    for (const TFault& fault : faults)
+        messages.append(fault.ToString());
+    return messages;
+}
+
+} // namespace
+
+class TestDataFolder : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each broken folder gives the fault that names its file and line, and
+    // it is one that keeps the texts from being compiled in.
+    void badInput_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("missing side") << u"missing-side"_s
+                                      << u"dictation 02, correct text (02.correct.txt) [file]: missing (its error text exists)"_s;
+        QTest::newRow("empty side") << u"empty-side"_s << u"dictation 01, correct text (01.correct.txt) [file]: the file is empty"_s;
+        QTest::newRow("blank side") << u"blank-side"_s
+                                    << u"dictation 01, correct text (01.correct.txt) [file]: the side holds no text"_s;
+        QTest::newRow("bad UTF-8") << u"bad-utf8"_s
+                                   << u"dictation 01, correct text (01.correct.txt), line 2 [file]: not valid UTF-8"_s;
+        QTest::newRow("tab") << u"tab"_s << u"dictation 01, error text (01.error.txt), line 1 [file]: a tab at column 6"_s;
+        QTest::newRow("CR") << u"cr"_s
+                            << u"dictation 01, error text (01.error.txt), line 1 [file]: a carriage return (CR) at column 7; "_s
+                               u"save with LF line ends"_s;
+        QTest::newRow("BOM") << u"bom"_s
+                             << u"dictation 01, correct text (01.correct.txt), line 1 [file]: starts with a byte-order "_s
+                                u"mark; save the file as UTF-8 without one"_s;
+        QTest::newRow("gap") << u"gap"_s << u"catalogue [numbering]: dictation 02 is missing: the numbering jumps to 03"_s;
+        QTest::newRow("bad name") << u"bad-name"_s
+                                  << u"catalogue [file name]: 1.wrong.txt is not a dictation file name (NN.correct.txt, "_s
+                                     u"NN.error.txt or NN.mistakes.txt)"_s;
+        QTest::newRow("no folder") << u"no-such-folder"_s << u"catalogue [folder]: "_s + Fixture(u"no-such-folder"_s) + u": no such folder"_s;
+    }
+
+    void badInput()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, message);
+        const TContentFolder folder = ReadContentFolder(Fixture(fixture));
+        const QStringList faults = Messages(TextFaults(folder));
+        QVERIFY2(faults.contains(message), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A BOM is reported and dropped, so the line behind it still reads.
+    void byteOrderMarkIsDropped()
+    {
+        const TContentFolder folder = ReadContentFolder(Fixture(u"bom"_s));
+        QCOMPARE(folder.Entries.size(), 1);
+        QCOMPARE(folder.Entries[0].Correct->Lines, QStringList{u"Текст."_s});
+    }
+
+    // Lines come exactly as stored: spaces at their edges, empty lines, a
+    // last line with or without its line break. The note is split off the
+    // correct side past trailing empty lines; line numbers stay the files'.
+    void linesAndNote()
+    {
+        const TContentFolder folder = ReadContentFolder(Fixture(u"exact"_s));
+        QVERIFY2(folder.Faults.isEmpty(), qPrintable(Messages(folder.Faults).join(QLatin1Char('\n'))));
+        QCOMPARE(folder.Entries.size(), 1);
+        const TContentEntry& entry = folder.Entries[0];
+        QCOMPARE(entry.Number, 1);
+        QCOMPARE(entry.Error->Lines, (QStringList{u"  Строка с пробелами  "_s, QString(),
+                                                  u"Последняя без перевода строки"_s}));
+        QCOMPARE(entry.Correct->Lines,
+                 (QStringList{u"Строка."_s, QString(), u"(1 слово)"_s, QString()}));
+        QVERIFY(!entry.Mistakes);
+        const TEntryParts parts = SplitEntry(entry);
+        QCOMPARE(parts.NoteLine, 3);
+        QCOMPARE(parts.Note, u"(1 слово)"_s);
+        QCOMPARE(parts.CorrectText, (QStringList{u"Строка."_s, QString()}));
+        QCOMPARE(parts.ErrorText, entry.Error->Lines);
+    }
+
+    // The mistakes file: usable lines with trimmed fields and their line
+    // numbers; a fault for each line of another shape. A mistakes file
+    // without texts is reported; neither stops the texts from compiling.
+    void mistakesFile()
+    {
+        const TContentFolder folder = ReadContentFolder(Fixture(u"support"_s));
+        QCOMPARE(folder.Entries.size(), 1);
+        const TContentEntry& entry = folder.Entries[0];
+        QVERIFY(entry.Mistakes);
+        QCOMPARE(entry.Mistakes->FileName, u"01.mistakes.txt"_s);
+        const QList<TMistakeNote>& notes = entry.Mistakes->Notes;
+        QCOMPARE(notes.size(), 2);
+        QCOMPARE(notes[0].Line, 1);
+        QCOMPARE(notes[0].Written, u"ашибкой"_s);
+        QCOMPARE(notes[0].Right, u"ошибкой"_s);
+        QCOMPARE(notes[0].Rule, u"безударная гласная в корне, проверяемая ударением"_s);
+        QCOMPARE(notes[0].CheckWord, u"ошибка"_s);
+        QCOMPARE(notes[1].Line, 6);
+        QCOMPARE(notes[1].Right, u"вторая"_s);
+        QCOMPARE(notes[1].CheckWord, QString());
+
+        const QStringList faults = Messages(folder.Faults);
+        const QString at = u"dictation 01, mistakes (01.mistakes.txt), line %1 [mistakes file]: "_s;
+        QVERIFY2(faults.contains(at.arg(2) + u"an empty line; one line per planted mistake, nothing between"_s),
+                 qPrintable(faults.join(QLatin1Char('\n'))));
+        for (const int line : {3, 4, 5}) {
+            const bool found = std::any_of(faults.begin(), faults.end(), [&](const QString& f) {
+                return f.startsWith(at.arg(line) + u"«"_s) && f.contains(u"is not of the form"_s);
+            });
+            QVERIFY2(found, qPrintable(QString::number(line)));
+        }
+        QVERIFY(faults.contains(u"dictation 02, mistakes (02.mistakes.txt) [file]: names the mistakes of a dictation "_s
+                                u"that has no texts"_s));
+        QVERIFY2(TextFaults(folder).isEmpty(), qPrintable(Messages(TextFaults(folder)).join(QLatin1Char('\n'))));
+    }
+
+    // The stress list: the phrase's words without the mark, which word holds
+    // it and which of its vowels; comments and empty lines pass; a fault for
+    // each line that marks no vowel, two, a place that is no vowel, or holds
+    // marks other than letters.
+    void stressList()
+    {
+        const TContentFolder folder = ReadContentFolder(Fixture(u"support"_s));
+        QCOMPARE(folder.StressList.size(), 2);
+        const TStressNote& first = folder.StressList[0];
+        QCOMPARE(first.Line, 2);
+        QCOMPARE(first.Words, (QStringList{u"из"_s, u"окна"_s}));
+        QCOMPARE(first.Marked, 1);
+        QCOMPARE(first.Vowel, 1);
+        QCOMPARE(first.Reason, u"родительный падеж"_s);
+        const TStressNote& second = folder.StressList[1];
+        QCOMPARE(second.Line, 8);
+        QCOMPARE(second.Marked, 1);
+        QCOMPARE(second.Vowel, 0);
+
+        const QStringList faults = Messages(folder.Faults);
+        const QString at = u"stress.txt, line %1 [stress list]: "_s;
+        QVERIFY2(faults.contains(at.arg(4) + u"«окна» must mark exactly one stressed vowel with +"_s),
+                 qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(faults.contains(at.arg(5) + u"«окн+а+» must mark exactly one stressed vowel with +"_s));
+        QVERIFY(faults.contains(at.arg(6) + u"in «окн+» the + must stand right before the stressed vowel"_s));
+        QVERIFY(faults.contains(at.arg(7) + u"«в+ода,» is not a bare word: letters only, no punctuation"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataFolder)
+#include "test_data_folder.moc"
