@@ -163,7 +163,7 @@ private slots:
         auto* memo2 = shown.Control<TTextPane>(QStringLiteral("Memo2"));
         for (TTextPane* pane : {memo1, memo2}) {
             QCOMPARE(pane->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-            QCOMPARE(pane->wordWrapMode(), QTextOption::WordWrap);
+            QCOMPARE(pane->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
             QCOMPARE(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
             QCOMPARE(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
             QVERIFY(pane->tabChangesFocus());
