@@ -68,6 +68,21 @@ private slots:
         QCOMPARE(ticks.count(), 1);
     }
 
+    // The next tick stays where the first start put it: a running ticker
+    // switched on again neither restarts its period nor delays its tick.
+    void switchingOnAgainKeepsThePhase()
+    {
+        TTicker ticker(QStringLiteral("Timer1"), nullptr);
+        ticker.SetEnabled(true);
+        QTest::qSleep(300); // no events processed: the tick is still ahead
+        const int before = ticker.remainingTime();
+        QVERIFY2(before >= 0 && before <= 700, qPrintable(QString::number(before)));
+
+        ticker.SetEnabled(true);
+        const int after = ticker.remainingTime();
+        QVERIFY2(after >= 0 && after <= before, qPrintable(QStringLiteral("%1 then %2").arg(before).arg(after)));
+    }
+
     void switchingOffEndsTheTicksAtOnce()
     {
         TTicker ticker(QStringLiteral("Timer1"), nullptr);
