@@ -10,6 +10,7 @@
 #include <QTimerEvent>
 
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -112,6 +113,25 @@ private slots:
         ticker.SetEnabled(true);
         QCOMPARE(counting.Starts, 2);
         QVERIFY(ticker.isActive());
+    }
+
+    // The real failure: a thread without an event dispatcher gets no timer
+    // (QObject::startTimer gives 0), though QTimer then calls itself active.
+    void aTimerTheSystemDoesNotGiveRaisesTheError()
+    {
+        QString message;
+        bool activeAfter = true;
+        std::thread([&] {
+            TTicker ticker(QStringLiteral("Timer1"), nullptr);
+            try {
+                ticker.SetEnabled(true);
+            } catch (const std::runtime_error& error) {
+                message = QString::fromUtf8(error.what());
+            }
+            activeAfter = ticker.isActive();
+        }).join();
+        QVERIFY2(message.contains(QStringLiteral("секундомер")), qPrintable(message));
+        QVERIFY(!activeAfter);
     }
 
     void aTimerThatCannotStartRaisesTheError()
