@@ -1,9 +1,12 @@
 // Start-up and lifetime: the application title's rule, the placement rule,
 // and the whole program run in this process: whatever the command line
 // says, the toolkit sees only the program's name, the window "Орфелька"
-// comes up in its start state, and closing it ends the run with exit code 0.
+// comes up in its start state with Qt's own texts in Russian, and closing it
+// ends the run with exit code 0.
 
 #include "startup.h"
+
+#include "qt_translation.h"
 
 #include "text_pane.h"
 
@@ -12,6 +15,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -20,6 +24,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -40,6 +45,7 @@ struct TRunSeen {
     QString NumberText;
     bool CounterHidden = false;
     bool CloseAccepted = false;
+    QStringList MenuTexts; // the working pane's context menu
 };
 
 // The run in progress: set by the test before it calls RunOrfelka, read by
@@ -76,10 +82,22 @@ void LookAtTheRunningProgram()
         seen.IconSizes = QApplication::windowIcon().availableSizes();
         seen.NumberText = form->findChild<QLabel*>(QStringLiteral("Label3"))->text();
         seen.CounterHidden = form->findChild<QLabel*>(QStringLiteral("Label5"))->isHidden();
+        const std::unique_ptr<QMenu> menu(form->findChild<TTextPane*>(QStringLiteral("Memo1"))->createStandardContextMenu());
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                seen.MenuTexts << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+        }
         if (DuringRun)
             DuringRun(*form);
         seen.CloseAccepted = form->close();
     });
+}
+
+// The working pane's context menu in Qt's Russian catalogue.
+QStringList RussianMenu()
+{
+    return {QStringLiteral("Отменить действие"), QStringLiteral("Повторить действие"), QStringLiteral("Вырезать"),
+        QStringLiteral("Копировать"), QStringLiteral("Вставить"), QStringLiteral("Удалить"), QStringLiteral("Выделить всё")};
 }
 
 } // namespace
@@ -186,6 +204,18 @@ private slots:
             QVERIFY(seen.IconSizes.contains(QSize(side, side)));
         QCOMPARE(seen.NumberText, QString());
         QVERIFY(seen.CounterHidden);
+        QCOMPARE(seen.MenuTexts, RussianMenu());
+    }
+
+    // Without Qt's Russian catalogue the program goes on in Qt's English.
+    void withoutQtsCatalogueQtStaysEnglish()
+    {
+        int argc = 1;
+        char name[] = "/usr/bin/orfelka";
+        char* argv[] = {name, nullptr};
+        QCoreApplication application(argc, argv);
+        QVERIFY(!InstallQtTranslation(QDir::temp().filePath(QStringLiteral("orfelka-no-such-folder"))));
+        QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Undo"), QStringLiteral("&Undo"));
     }
 
     // Every start begins with nothing chosen, and closing in the middle of
