@@ -2,6 +2,7 @@
 
 #include "orfelka_version.h"
 #include "qt_translation.h"
+#include "session_manager.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ int RunOrfelka(char* programName)
     char* argv[] = {programName != nullptr ? programName : fallbackName, nullptr};
     QApplication application(argc, argv);
     InstallQtTranslation();
+    NeverRestartWithTheSession();
     QApplication::setWindowIcon(ProgramIcon());
     // The version and the desktop entry's id come from the build; the id lets
     // the desktop match the window to its entry and icon.

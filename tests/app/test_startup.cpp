@@ -1,8 +1,9 @@
 // Start-up and lifetime: the application title's rule, the placement rule,
 // and the whole program run in this process: whatever the command line
 // says, the toolkit sees only the program's name, the window "Орфелька"
-// comes up in its start state with Qt's own texts in Russian, and closing it
-// ends the run with exit code 0.
+// comes up in its start state with Qt's own texts in Russian, a session
+// manager is told never to start it again, and closing it ends the run with
+// exit code 0.
 
 #include "startup.h"
 
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +48,8 @@ struct TRunSeen {
     bool CounterHidden = false;
     bool CloseAccepted = false;
     QStringList MenuTexts; // the working pane's context menu
+    // What the session manager is told when it saves the session.
+    QSessionManager::RestartHint RestartHint = QSessionManager::RestartIfRunning;
 };
 
 // The run in progress: set by the test before it calls RunOrfelka, read by
@@ -86,6 +90,10 @@ void LookAtTheRunningProgram()
         for (const QAction* action : menu->actions()) {
             if (!action->isSeparator())
                 seen.MenuTexts << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+        }
+        if (QSessionManager* manager = qApp->findChild<QSessionManager*>()) {
+            emit qApp->saveStateRequest(*manager);
+            seen.RestartHint = manager->restartHint();
         }
         if (DuringRun)
             DuringRun(*form);
@@ -205,6 +213,7 @@ private slots:
         QCOMPARE(seen.NumberText, QString());
         QVERIFY(seen.CounterHidden);
         QCOMPARE(seen.MenuTexts, RussianMenu());
+        QCOMPARE(seen.RestartHint, QSessionManager::RestartNever);
     }
 
     // Without Qt's Russian catalogue the program goes on in Qt's English.
