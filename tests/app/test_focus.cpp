@@ -295,6 +295,33 @@ private slots:
         QCOMPARE(window.Scroll(), 33);
     }
 
+    // The window getting the focus back is no new focus for the button that
+    // kept it: the list stays where its scroll bar put it.
+    void reactivatingTheWindowLeavesTheList()
+    {
+        TWindow window;
+        QVERIFY(window.Active);
+        Press(Qt::Key_Down, 19); // B20
+        window.Bar().setValue(900); // B20 now out of view above
+        QWidget other;
+        other.resize(200, 100);
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!window.Form.isActiveWindow());
+        QCOMPARE(window.Scroll(), 900);
+
+        QApplication::setActiveWindow(&window.Form);
+        QVERIFY(QTest::qWaitForWindowActive(&window.Form));
+        QCOMPARE(FocusName(), QStringLiteral("B20"));
+        QCOMPARE(window.Scroll(), 900);
+
+        // A new focus by key still brings its button into view.
+        Press(Qt::Key_Down);
+        QCOMPARE(FocusName(), QStringLiteral("B21"));
+        QCOMPARE(window.Scroll(), 800);
+    }
+
     void pressedButtonsTakeTheFocus()
     {
         TWindow window;
