@@ -1,5 +1,7 @@
 #include "dictation_list.h"
 
+#include "left_press.h"
+
 #include <QColor>
 #include <QEvent>
 #include <QFocusEvent>
@@ -89,6 +91,7 @@ TDictationList::TDictationList(int count, QWidget* parent)
         button->setGeometry(0, ButtonPitch * (n - 1), ButtonWidth, ButtonHeight);
         button->installEventFilter(this);
         ClickOnEnter(*button);
+        PressWithLeftButtonOnly(*button);
         connect(button, &QAbstractButton::clicked, this, [this, n] { emit Chosen(n); });
         Buttons.append(button);
         bottom = button->geometry().bottom() + 1;

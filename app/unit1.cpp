@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "dictation_list.h"
 #include "fonts.h"
+#include "left_press.h"
 #include "startup.h"
 #include "text_label.h"
 #include "text_pane.h"
@@ -116,6 +117,7 @@ void TForm1::CreateControls()
     Button1->setGeometry(712, 552, 113, 30);
     Button1->setAutoDefault(false);
     ClickOnEnter(*Button1);
+    PressWithLeftButtonOnly(*Button1);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     Memo1 = MakePane(this, QStringLiteral("Memo1"), 8, 27);

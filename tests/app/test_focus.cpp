@@ -322,6 +322,42 @@ private slots:
         QCOMPARE(window.Scroll(), 800);
     }
 
+    // Only the left mouse button presses a push button: a right or middle
+    // press and release takes no focus, moves no list and clicks nothing.
+    void onlyTheLeftButtonPresses_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("mouseButton");
+        for (const char* name : {"B13", "Button1"}) {
+            QTest::addRow("%s, right", name) << QString::fromLatin1(name) << int(Qt::RightButton);
+            QTest::addRow("%s, middle", name) << QString::fromLatin1(name) << int(Qt::MiddleButton);
+        }
+    }
+
+    void onlyTheLeftButtonPresses()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, mouseButton);
+        TWindow window;
+        Press(Qt::Key_Space); // dictation 1 runs
+        window.Bar().setValue(8); // B13 shows its top 5 px at the lower edge
+        auto* target = window.Find<QPushButton>(control);
+        const QPoint at = control == QLatin1String("B13") ? QPoint(55, 2) : target->rect().center();
+        const auto button = static_cast<Qt::MouseButton>(mouseButton);
+        QTest::mousePress(target, button, {}, at);
+        QTest::mouseRelease(target, button, {}, at);
+        QTest::mouseDClick(target, button, {}, at);
+        QCOMPARE(FocusName(), QStringLiteral("B1"));
+        QCOMPARE(window.Scroll(), 8);
+        QCOMPARE(window.Label(3)->text(), QStringLiteral("1"));
+        QVERIFY(!window.Memo(2)->isVisible());
+        QVERIFY(!window.Memo(1)->isReadOnly());
+
+        // The left button still does all of it.
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        QCOMPARE(FocusName(), control);
+    }
+
     void pressedButtonsTakeTheFocus()
     {
         TWindow window;
