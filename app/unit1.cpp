@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "dictation_list.h"
 #include "fonts.h"
+#include "frame_extents.h"
 #include "left_press.h"
 #include "startup.h"
 #include "text_label.h"
@@ -170,10 +171,13 @@ void TForm1::showEvent(QShowEvent* event)
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
-    QSize outer = size();
-    if (const QWindow* window = windowHandle())
-        outer = outer.grownBy(window->frameMargins());
-    move(CentredPosition(outer, screen->geometry(), screen->virtualGeometry()));
+    QMargins frame;
+    if (QWindow* window = windowHandle())
+        frame = FrameExtents(*window);
+    const QPoint outer = CentredPosition(size().grownBy(frame), screen->geometry(), screen->virtualGeometry());
+    // The client area goes inside the frame that the window manager will
+    // draw, whether or not Qt knows of that frame yet.
+    setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size()));
 }
 
 template <typename THandler>
