@@ -1,11 +1,14 @@
 // The window on a desktop: an X server with a window manager (openbox) that
 // frames and activates windows. The outer frame stands centred from the
-// window's first showing on.
+// window's first showing on; minimising and restoring leaves the list where
+// it was.
 
 #include "window_fixture.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <xcb/xcb.h>
 
@@ -82,6 +85,12 @@ private:
     QWidget& Form;
 };
 
+QString FocusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
 } // namespace
 
 class TestWindowDesktop : public QObject {
@@ -113,6 +122,27 @@ private slots:
         for (const QRect& place : exposures.Places)
             QCOMPARE(place, outer);
         QCOMPARE(form.size(), QSize(TForm1::ClientWidth, TForm1::ClientHeight));
+    }
+
+    // Restoring a minimised window gives the focus back to its button and
+    // leaves the list where its scroll bar put it.
+    void minimisingAndRestoringLeavesTheList()
+    {
+        TShownWindow shown;
+        QVERIFY(shown.Active);
+        for (int i = 0; i < 19; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(FocusName(), QStringLiteral("B20"));
+        QScrollBar& bar = *shown.Control<QScrollArea>(QStringLiteral("ScrollBox1"))->verticalScrollBar();
+        bar.setValue(900); // B20 now out of view above
+
+        shown.Form->showMinimized();
+        QTRY_VERIFY(!shown.Form->isActiveWindow());
+        shown.Form->showNormal();
+        shown.Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown.Form.get()));
+        QCOMPARE(FocusName(), QStringLiteral("B20"));
+        QCOMPARE(bar.value(), 900);
     }
 };
 
