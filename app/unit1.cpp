@@ -137,13 +137,13 @@ void TForm1::DescribeForAccessibility()
 {
     setAccessibleName(QStringLiteral("Орфелька"));
     setAccessibleDescription(QStringLiteral("Диктанты для четвёртого класса: найди и исправь ошибки, потом сравни с правильным текстом"));
-    Label1->setAccessibleName(QStringLiteral("Заголовок"));
+    // The headings are named by their text; the labels that show a value
+    // are named for what they show, and give the value as their text.
     Label1->setAccessibleDescription(QStringLiteral("Найди ошибки в диктанте, номер которого стоит справа"));
     Label3->setAccessibleName(QStringLiteral("Номер диктанта"));
     Label3->setAccessibleDescription(QStringLiteral("Номер выбранного диктанта; пусто, пока диктант не выбран"));
     Label5->setAccessibleName(QStringLiteral("Счётчик ошибок"));
     Label5->setAccessibleDescription(QStringLiteral("Сколько ошибок ты насчитал; каждое нажатие прибавляет одну"));
-    Label2->setAccessibleName(QStringLiteral("Заголовок правильного текста"));
     Label2->setAccessibleDescription(QStringLiteral("Под ним после проверки появится правильный текст"));
     Label4->setAccessibleName(QStringLiteral("Секундомер"));
     Label4->setAccessibleDescription(QStringLiteral("Время работы над диктантом: минуты и секунды"));

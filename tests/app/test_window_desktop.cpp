@@ -1,17 +1,27 @@
 // The window on a desktop: an X server with a window manager (openbox) that
-// frames and activates windows. The outer frame stands centred from the
-// window's first showing on; minimising and restoring leaves the list where
-// it was.
+// frames and activates windows, and an accessibility bus with a screen
+// reader's listener on it. The outer frame stands centred from the window's
+// first showing on; minimising and restoring leaves the list where it was;
+// a screen reader hears the labels' new texts, and Qt's bridge has nothing
+// to refuse.
 
 #include "window_fixture.h"
 
+#include <QAccessible>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -91,7 +101,62 @@ QString FocusName()
     return focus ? focus->objectName() : QString();
 }
 
+// Messages of the program, as they would go to stderr.
+QStringList* Messages = nullptr;
+QtMessageHandler PreviousHandler = nullptr;
+
+void Record(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (Messages != nullptr)
+        Messages->append(message);
+    PreviousHandler(type, context, message);
+}
+
 } // namespace
+
+// A screen reader's ear on the accessibility bus: registered with the
+// registry for every object event, as a screen reader is, it keeps the
+// texts that objects announce as inserted.
+class TListener : public QObject {
+    Q_OBJECT
+public:
+    bool Attach()
+    {
+        QDBusInterface launcher(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
+            QDBusConnection::sessionBus());
+        const QDBusReply<QString> address = launcher.call(QStringLiteral("GetAddress"));
+        if (!address.isValid())
+            return false;
+        Bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address.value(), QStringLiteral("listener")));
+        if (!Bus->isConnected())
+            return false;
+        Bus->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("TextChanged"),
+            this, SLOT(TextChanged(QDBusMessage)));
+        QDBusMessage registration = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.atspi.Registry"),
+            QStringLiteral("/org/a11y/atspi/registry"), QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"));
+        registration << QStringLiteral("object:") << QStringList() << QString();
+        return Bus->call(registration).type() == QDBusMessage::ReplyMessage;
+    }
+
+    ~TListener() override
+    {
+        Bus.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("listener"));
+    }
+
+    QStringList Inserted;
+
+private slots:
+    void TextChanged(const QDBusMessage& message)
+    {
+        const QList<QVariant> arguments = message.arguments();
+        if (arguments.size() >= 4 && arguments.at(0).toString() == QLatin1String("insert"))
+            Inserted << arguments.at(3).value<QDBusVariant>().variant().toString();
+    }
+
+private:
+    std::unique_ptr<QDBusConnection> Bus;
+};
 
 class TestWindowDesktop : public QObject {
     Q_OBJECT
@@ -143,6 +208,67 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(shown.Form.get()));
         QCOMPARE(FocusName(), QStringLiteral("B20"));
         QCOMPARE(bar.value(), 900);
+    }
+
+    // A label announces a new text with a text event, never with a value
+    // event: a label has no value interface.
+    void labelsAnnounceTheirTextAsText()
+    {
+        TShownWindow shown;
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000); // the bridge finds its bus
+        static QList<QPair<QString, QAccessible::Event>>* seen = nullptr;
+        QList<QPair<QString, QAccessible::Event>> events;
+        seen = &events;
+        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (seen != nullptr && event->object() != nullptr)
+                seen->append({event->object()->objectName(), event->type()});
+        });
+        shown.Click(QStringLiteral("B7"));
+        QVERIFY(shown.Tick());
+        shown.Click(QStringLiteral("Button1"));
+        shown.Click(QStringLiteral("Label5"));
+        QAccessible::installUpdateHandler(nullptr);
+        seen = nullptr;
+
+        for (const QString& label : {QStringLiteral("Label3"), QStringLiteral("Label4"), QStringLiteral("Label5")}) {
+            QVERIFY2(events.contains(qMakePair(label, QAccessible::TextUpdated)), qPrintable(label));
+            QVERIFY2(!events.contains(qMakePair(label, QAccessible::ValueChanged)), qPrintable(label));
+        }
+    }
+
+    // With a screen reader listening, choosing and ticking are heard as
+    // new texts, and Qt's bridge writes no refusal to stderr.
+    void aScreenReaderHearsTheLabelsAndStderrStaysQuiet()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000); // the bridge finds its bus
+        QStringList messages;
+        Messages = &messages;
+        PreviousHandler = qInstallMessageHandler(Record);
+        {
+            TShownWindow shown;
+            QVERIFY(shown.Active);
+            TListener listener;
+            QVERIFY(listener.Attach());
+            shown.Click(QStringLiteral("B7"));
+            // The bridge learns of the listener through the registry.
+            const auto heardTheStopwatch = [&listener] {
+                return std::any_of(listener.Inserted.cbegin(), listener.Inserted.cend(),
+                    [](const QString& text) { return text.startsWith(QLatin1String("0 : ")); });
+            };
+            for (int i = 0; i < 100 && !heardTheStopwatch(); ++i) {
+                QVERIFY(shown.Tick());
+                QTest::qWait(50);
+            }
+            QVERIFY(heardTheStopwatch());
+            shown.Click(QStringLiteral("B12"));
+            QVERIFY(shown.Tick());
+            QTRY_VERIFY2(listener.Inserted.contains(QStringLiteral("12")), qPrintable(listener.Inserted.join(QLatin1Char('|'))));
+            QTRY_VERIFY(listener.Inserted.contains(QStringLiteral("0 : 1")));
+        }
+        qInstallMessageHandler(PreviousHandler);
+        Messages = nullptr;
+        for (const QString& message : messages)
+            QVERIFY2(!message.contains(QLatin1String("ValueChanged")), qPrintable(message));
     }
 };
 
