@@ -1,5 +1,6 @@
 #include "dictation_list.h"
 
+#include "focus_cue.h"
 #include "left_press.h"
 
 #include <QColor>
@@ -92,6 +93,7 @@ TDictationList::TDictationList(int count, QWidget* parent)
         button->installEventFilter(this);
         ClickOnEnter(*button);
         PressWithLeftButtonOnly(*button);
+        ShowFocusCue(*button);
         connect(button, &QAbstractButton::clicked, this, [this, n] { emit Chosen(n); });
         Buttons.append(button);
         bottom = button->geometry().bottom() + 1;

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "dictation_list.h"
+#include "focus_cue.h"
 #include "fonts.h"
 #include "frame_extents.h"
 #include "left_press.h"
@@ -119,6 +120,7 @@ void TForm1::CreateControls()
     Button1->setAutoDefault(false);
     ClickOnEnter(*Button1);
     PressWithLeftButtonOnly(*Button1);
+    ShowFocusCue(*Button1);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     Memo1 = MakePane(this, QStringLiteral("Memo1"), 8, 27);

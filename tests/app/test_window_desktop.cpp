@@ -22,6 +22,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -94,6 +95,84 @@ protected:
 private:
     QWidget& Form;
 };
+
+// The button as drawn, in device pixels.
+QImage Drawn(QWidget& button)
+{
+    return button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// WCAG's relative luminance and contrast ratio.
+double Luminance(QColor c)
+{
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(QColor a, QColor b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Where `focused` and `plain`, the same button with and without the focus,
+// differ: empty when they do not, else the first broken rule of a cue. The
+// cue is a closed frame at least 2 device pixels wide on every side, drawn
+// in a colour of at least 3:1 against the face beneath it, and nothing else
+// differs: the caption and the face inside the frame stay as they were.
+QString CueBetween(const QImage& focused, const QImage& plain)
+{
+    if (focused.size() != plain.size())
+        return QStringLiteral("sizes differ");
+    const auto differs = [&](int x, int y) { return focused.pixel(x, y) != plain.pixel(x, y); };
+    int count = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (!differs(x, y))
+                continue;
+            ++count;
+            const double contrast = Contrast(focused.pixelColor(x, y), plain.pixelColor(x, y));
+            if (contrast < 3.0)
+                return QStringLiteral("contrast %1 at %2,%3").arg(contrast).arg(x).arg(y);
+        }
+    }
+    if (count == 0)
+        return QStringLiteral("no cue");
+    // Each side: from the edge inwards along the middle, one run of changed
+    // pixels at least 2 wide, then unchanged pixels up to the middle.
+    const int midX = focused.width() / 2;
+    const int midY = focused.height() / 2;
+    struct TSide {
+        const char* Name;
+        int X, Y, Dx, Dy, Steps;
+    };
+    const TSide sides[] = {
+        {"left", 0, midY, 1, 0, midX},
+        {"right", focused.width() - 1, midY, -1, 0, midX},
+        {"top", midX, 0, 0, 1, midY},
+        {"bottom", midX, focused.height() - 1, 0, -1, midY},
+    };
+    for (const TSide& side : sides) {
+        int step = 0;
+        const auto at = [&](int i) { return differs(side.X + i * side.Dx, side.Y + i * side.Dy); };
+        while (step < side.Steps && !at(step))
+            ++step;
+        int width = 0;
+        while (step < side.Steps && at(step)) {
+            ++step;
+            ++width;
+        }
+        if (width < 2)
+            return QStringLiteral("%1 side %2 px wide").arg(QLatin1String(side.Name)).arg(width);
+        while (step < side.Steps) {
+            if (at(step))
+                return QStringLiteral("%1 side: more than a frame changed").arg(QLatin1String(side.Name));
+            ++step;
+        }
+    }
+    return {};
+}
 
 QString FocusName()
 {
@@ -187,6 +266,42 @@ private slots:
         for (const QRect& place : exposures.Places)
             QCOMPARE(place, outer);
         QCOMPARE(form.size(), QSize(TForm1::ClientWidth, TForm1::ClientHeight));
+    }
+
+    // The focused push button shows a cue from the first frame on, and the
+    // cue follows the focus, by key and by mouse; the buttons keep their
+    // designed rectangles.
+    void theFocusCueIsSeen()
+    {
+        TShownWindow shown;
+        QVERIFY(shown.Active);
+        auto* b1 = shown.Control<QPushButton>(QStringLiteral("B1"));
+        auto* b2 = shown.Control<QPushButton>(QStringLiteral("B2"));
+        auto* check = shown.Control<QPushButton>(QStringLiteral("Button1"));
+        QCOMPARE(FocusName(), QStringLiteral("B1"));
+        const QImage b1Focused = Drawn(*b1);
+        const QImage b2Plain = Drawn(*b2);
+        const QImage checkPlain = Drawn(*check);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusName(), QStringLiteral("B2"));
+        const QImage b1Plain = Drawn(*b1);
+        const QImage b2Focused = Drawn(*b2);
+        QString broken = CueBetween(b1Focused, b1Plain);
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("B1: ") + broken));
+        broken = CueBetween(b2Focused, b2Plain);
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("B2: ") + broken));
+
+        shown.Click(QStringLiteral("Button1"));
+        QCOMPARE(FocusName(), QStringLiteral("Button1"));
+        QTest::mouseMove(shown.Form->windowHandle(), QPoint(400, 610)); // no hover
+        broken = CueBetween(Drawn(*check), checkPlain);
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("Button1 after a click: ") + broken));
+        QCOMPARE(Drawn(*b2), b2Plain);
+
+        QCOMPARE(b1->geometry(), QRect(0, 0, 110, 30));
+        QCOMPARE(b2->geometry(), QRect(0, 40, 110, 30));
+        QCOMPARE(check->geometry(), QRect(712, 552, 113, 30));
     }
 
     // Restoring a minimised window gives the focus back to its button and
