@@ -1,9 +1,9 @@
 // The window on a desktop: an X server with a window manager (openbox) that
 // frames and activates windows, and an accessibility bus with a screen
 // reader's listener on it. The outer frame stands centred from the window's
-// first showing on; minimising and restoring leaves the list where it was;
-// a screen reader hears the labels' new texts, and Qt's bridge has nothing
-// to refuse.
+// first showing on; the focused push button shows a cue that can be seen;
+// minimising and restoring leaves the list where it was; a screen reader
+// hears the labels' new texts, and Qt's bridge has nothing to refuse.
 
 #include "window_fixture.h"
 
