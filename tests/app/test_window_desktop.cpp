@@ -9,7 +9,6 @@
 
 #include <QAccessible>
 #include <QDBusConnection>
-#include <QDBusInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
@@ -201,9 +200,8 @@ class TListener : public QObject {
 public:
     bool Attach()
     {
-        QDBusInterface launcher(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
-            QDBusConnection::sessionBus());
-        const QDBusReply<QString> address = launcher.call(QStringLiteral("GetAddress"));
+        const QDBusReply<QString> address = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
         if (!address.isValid())
             return false;
         Bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address.value(), QStringLiteral("listener")));
