@@ -1,5 +1,8 @@
 #include "dictation_list.h"
 
+#include "focus_cue.h"
+#include "left_press.h"
+
 #include <QColor>
 #include <QEvent>
 #include <QFocusEvent>
@@ -89,6 +92,8 @@ TDictationList::TDictationList(int count, QWidget* parent)
         button->setGeometry(0, ButtonPitch * (n - 1), ButtonWidth, ButtonHeight);
         button->installEventFilter(this);
         ClickOnEnter(*button);
+        PressWithLeftButtonOnly(*button);
+        ShowFocusCue(*button);
         connect(button, &QAbstractButton::clicked, this, [this, n] { emit Chosen(n); });
         Buttons.append(button);
         bottom = button->geometry().bottom() + 1;
@@ -129,9 +134,12 @@ bool TDictationList::eventFilter(QObject* watched, QEvent* event)
         return QScrollArea::eventFilter(watched, event);
     const auto index = static_cast<int>(found - Buttons.cbegin());
     if (event->type() == QEvent::FocusIn) {
-        // A closing popup hands the focus back to the button that had it;
-        // that is no new focus, and the list stays where the user put it.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        // A closing popup, or the window getting the focus back, hands the
+        // focus back to the button that had it; that is no new focus, and
+        // the list stays where the user put it. (The first activation gives
+        // B1 the focus with the list at its top, where B1 is in view.)
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
             ScrollIntoView(*Buttons[index]);
     } else if (event->type() == QEvent::MouseButtonPress) {
         // A press on the button that already has the focus brings no FocusIn,

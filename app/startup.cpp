@@ -1,6 +1,8 @@
 #include "startup.h"
 
 #include "orfelka_version.h"
+#include "qt_translation.h"
+#include "session_manager.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -58,6 +60,8 @@ int RunOrfelka(char* programName)
     int argc = 1;
     char* argv[] = {programName != nullptr ? programName : fallbackName, nullptr};
     QApplication application(argc, argv);
+    InstallQtTranslation();
+    NeverRestartWithTheSession();
     QApplication::setWindowIcon(ProgramIcon());
     // The version and the desktop entry's id come from the build; the id lets
     // the desktop match the window to its entry and icon.

@@ -87,8 +87,9 @@ if(UNIX AND NOT APPLE)
 endif()
 
 # The Debian package: `make package` (cpack -G DEB). Library dependencies are
-# worked out from the binary; the font and the Qt platform plugins are loaded
-# at run time, where no scan can see them, so they are named here.
+# worked out from the binary; the font, the Qt platform plugins and Qt's
+# Russian texts are loaded at run time, where no scan can see them, so they
+# are named here.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "orfelka")
 # All four parts; CPack would take only the first three by default.
@@ -108,7 +109,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins, qt6-translations-l10n")
 # The desktop entry's action opens the worksheets with xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

@@ -295,6 +295,69 @@ private slots:
         QCOMPARE(window.Scroll(), 33);
     }
 
+    // The window getting the focus back is no new focus for the button that
+    // kept it: the list stays where its scroll bar put it.
+    void reactivatingTheWindowLeavesTheList()
+    {
+        TWindow window;
+        QVERIFY(window.Active);
+        Press(Qt::Key_Down, 19); // B20
+        window.Bar().setValue(900); // B20 now out of view above
+        QWidget other;
+        other.resize(200, 100);
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!window.Form.isActiveWindow());
+        QCOMPARE(window.Scroll(), 900);
+
+        QApplication::setActiveWindow(&window.Form);
+        QVERIFY(QTest::qWaitForWindowActive(&window.Form));
+        QCOMPARE(FocusName(), QStringLiteral("B20"));
+        QCOMPARE(window.Scroll(), 900);
+
+        // A new focus by key still brings its button into view.
+        Press(Qt::Key_Down);
+        QCOMPARE(FocusName(), QStringLiteral("B21"));
+        QCOMPARE(window.Scroll(), 800);
+    }
+
+    // Only the left mouse button presses a push button: a right or middle
+    // press and release takes no focus, moves no list and clicks nothing.
+    void onlyTheLeftButtonPresses_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("mouseButton");
+        for (const char* name : {"B13", "Button1"}) {
+            QTest::addRow("%s, right", name) << QString::fromLatin1(name) << int(Qt::RightButton);
+            QTest::addRow("%s, middle", name) << QString::fromLatin1(name) << int(Qt::MiddleButton);
+        }
+    }
+
+    void onlyTheLeftButtonPresses()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, mouseButton);
+        TWindow window;
+        Press(Qt::Key_Space); // dictation 1 runs
+        window.Bar().setValue(8); // B13 shows its top 5 px at the lower edge
+        auto* target = window.Find<QPushButton>(control);
+        const QPoint at = control == QLatin1String("B13") ? QPoint(55, 2) : target->rect().center();
+        const auto button = static_cast<Qt::MouseButton>(mouseButton);
+        QTest::mousePress(target, button, {}, at);
+        QTest::mouseRelease(target, button, {}, at);
+        QTest::mouseDClick(target, button, {}, at);
+        QCOMPARE(FocusName(), QStringLiteral("B1"));
+        QCOMPARE(window.Scroll(), 8);
+        QCOMPARE(window.Label(3)->text(), QStringLiteral("1"));
+        QVERIFY(!window.Memo(2)->isVisible());
+        QVERIFY(!window.Memo(1)->isReadOnly());
+
+        // The left button still does all of it.
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        QCOMPARE(FocusName(), control);
+    }
+
     void pressedButtonsTakeTheFocus()
     {
         TWindow window;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -152,6 +153,38 @@ private slots:
         QTest::keyClick(host.Pane, Qt::Key_Home);
         Type(host.Pane, QStringLiteral("не"));
         QCOMPARE(host.Pane->Text(), QStringLiteral("неисправленный текст\r\n"));
+    }
+
+    // A word wider than the pane breaks at the pane's edge, so every letter
+    // stays in view; words that fit still break only between words. The
+    // break is display only: the text reads back unchanged.
+    void aWordWiderThanThePaneBreaksAtItsEdge_data()
+    {
+        const QString longWord = QString(120, QChar(0x0416)); // Ж
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("firstDisplayLine");
+        QTest::newRow("the word alone") << longWord << QString();
+        QTest::newRow("after short words") << QStringLiteral("Мама мыла ") + longWord << QStringLiteral("Мама мыла ");
+        QTest::newRow("between short words") << QStringLiteral("Ура, ") + longWord + QStringLiteral(" раму.") << QStringLiteral("Ура, ");
+    }
+
+    void aWordWiderThanThePaneBreaksAtItsEdge()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, firstDisplayLine);
+        TPaneHost host;
+        const QString text = line + QStringLiteral("\r\n");
+        host.Pane->SetText(text);
+        const QTextBlock block = host.Pane->document()->firstBlock();
+        QVERIFY(DisplayLines(*host.Pane, block) > 1);
+        const qreal width = host.Pane->viewport()->width() - 2 * TTextPane::InnerMargin;
+        for (int i = 0; i < block.layout()->lineCount(); ++i)
+            QVERIFY2(block.layout()->lineAt(i).naturalTextWidth() <= width, qPrintable(QString::number(i)));
+        if (!firstDisplayLine.isEmpty()) {
+            const QTextLine first = block.layout()->lineAt(0);
+            QCOMPARE(line.mid(first.textStart(), first.textLength()), firstDisplayLine);
+        }
+        QCOMPARE(host.Pane->Text(), text);
     }
 
     // Both sides of every dictation in the real window's panes: no stored

@@ -10,6 +10,7 @@
 #include <QTimerEvent>
 
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -68,6 +69,21 @@ private slots:
         QCOMPARE(ticks.count(), 1);
     }
 
+    // The next tick stays where the first start put it: a running ticker
+    // switched on again neither restarts its period nor delays its tick.
+    void switchingOnAgainKeepsThePhase()
+    {
+        TTicker ticker(QStringLiteral("Timer1"), nullptr);
+        ticker.SetEnabled(true);
+        QTest::qSleep(300); // no events processed: the tick is still ahead
+        const int before = ticker.remainingTime();
+        QVERIFY2(before >= 0 && before <= 700, qPrintable(QString::number(before)));
+
+        ticker.SetEnabled(true);
+        const int after = ticker.remainingTime();
+        QVERIFY2(after >= 0 && after <= before, qPrintable(QStringLiteral("%1 then %2").arg(before).arg(after)));
+    }
+
     void switchingOffEndsTheTicksAtOnce()
     {
         TTicker ticker(QStringLiteral("Timer1"), nullptr);
@@ -97,6 +113,25 @@ private slots:
         ticker.SetEnabled(true);
         QCOMPARE(counting.Starts, 2);
         QVERIFY(ticker.isActive());
+    }
+
+    // The real failure: a thread without an event dispatcher gets no timer
+    // (QObject::startTimer gives 0), though QTimer then calls itself active.
+    void aTimerTheSystemDoesNotGiveRaisesTheError()
+    {
+        QString message;
+        bool activeAfter = true;
+        std::thread([&] {
+            TTicker ticker(QStringLiteral("Timer1"), nullptr);
+            try {
+                ticker.SetEnabled(true);
+            } catch (const std::runtime_error& error) {
+                message = QString::fromUtf8(error.what());
+            }
+            activeAfter = ticker.isActive();
+        }).join();
+        QVERIFY2(message.contains(QStringLiteral("секундомер")), qPrintable(message));
+        QVERIFY(!activeAfter);
     }
 
     void aTimerThatCannotStartRaisesTheError()

@@ -163,7 +163,7 @@ private slots:
         auto* memo2 = shown.Control<TTextPane>(QStringLiteral("Memo2"));
         for (TTextPane* pane : {memo1, memo2}) {
             QCOMPARE(pane->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-            QCOMPARE(pane->wordWrapMode(), QTextOption::WordWrap);
+            QCOMPARE(pane->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
             QCOMPARE(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
             QCOMPARE(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
             QVERIFY(pane->tabChangesFocus());
@@ -276,10 +276,10 @@ private slots:
         QTest::addColumn<QString>("accessibleName");
 
         QTest::newRow("Form1") << "Form1" << int(QAccessible::Window) << "Орфелька";
-        QTest::newRow("Label1") << "Label1" << int(QAccessible::StaticText) << "Заголовок";
+        QTest::newRow("Label1") << "Label1" << int(QAccessible::StaticText) << "Найди ошибки в диктанте";
         QTest::newRow("Label3") << "Label3" << int(QAccessible::StaticText) << "Номер диктанта";
         QTest::newRow("Label5") << "Label5" << int(QAccessible::Button) << "Счётчик ошибок";
-        QTest::newRow("Label2") << "Label2" << int(QAccessible::StaticText) << "Заголовок правильного текста";
+        QTest::newRow("Label2") << "Label2" << int(QAccessible::StaticText) << "Проверь диктант";
         QTest::newRow("Label4") << "Label4" << int(QAccessible::StaticText) << "Секундомер";
         QTest::newRow("Memo1") << "Memo1" << int(QAccessible::EditableText) << "Рабочее поле";
         QTest::newRow("Memo2") << "Memo2" << int(QAccessible::EditableText) << "Правильный текст";

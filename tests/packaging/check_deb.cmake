@@ -23,11 +23,11 @@ field(Depends depends)
 if(NOT package STREQUAL "orfelka" OR NOT version STREQUAL "${VERSION}" OR NOT section STREQUAL "education")
     message(SEND_ERROR "control: Package '${package}', Version '${version}', Section '${section}'")
 endif()
-# Named by hand: the font and the Qt platform plugins. Found by the scan of
-# the binary: Qt Widgets and the C library.
+# Named by hand: the font, the Qt platform plugins and Qt's Russian texts.
+# Found by the scan of the binary: Qt Widgets and the C library.
 string(REGEX REPLACE " *\\([^)]*\\)" "" names "${depends}")
 string(REPLACE ", " ";" names "${names}")
-foreach(needed IN ITEMS fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libc6)
+foreach(needed IN ITEMS fonts-liberation2 qt6-qpa-plugins qt6-translations-l10n libqt6widgets6 libc6)
     if(NOT needed IN_LIST names)
         message(SEND_ERROR "Depends lacks ${needed}: ${depends}")
     endif()
