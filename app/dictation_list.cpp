@@ -1,7 +1,9 @@
 #include "dictation_list.h"
 
+#include "enter_click.h"
 #include "focus_cue.h"
 #include "left_press.h"
+#include "window_colour.h"
 
 #include <QColor>
 #include <QEvent>
@@ -16,38 +18,6 @@
 
 namespace {
 
-const QColor WindowColour(95, 197, 176);
-
-// Clicks its button on Enter or Return while the button has the focus.
-// Auto-repeat is ignored, as Qt ignores it for the space bar.
-class TEnterClick : public QObject {
-public:
-    explicit TEnterClick(QAbstractButton& button)
-        : QObject(&button)
-        , Button(button)
-    {
-        button.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != &Button || event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-            return false;
-        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            return false;
-        if (!key->isAutoRepeat())
-            Button.click();
-        return true;
-    }
-
-private:
-    QAbstractButton& Button;
-};
-
 bool IsArrow(int key)
 {
     return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right
@@ -55,13 +25,6 @@ bool IsArrow(int key)
 }
 
 } // namespace
-
-void ClickOnEnter(QAbstractButton& button)
-{
-    if (button.findChild<TEnterClick*>(QString(), Qt::FindDirectChildrenOnly))
-        return;
-    new TEnterClick(button);
-}
 
 TDictationList::TDictationList(int count, QWidget* parent)
     : QScrollArea(parent)
@@ -75,7 +38,7 @@ TDictationList::TDictationList(int count, QWidget* parent)
     setWidgetResizable(false);
 
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, WindowColour);
+    colours.setColor(QPalette::Window, WindowColour());
     setPalette(colours);
     setBackgroundRole(QPalette::Window);
     viewport()->setBackgroundRole(QPalette::Window);

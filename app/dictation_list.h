@@ -2,7 +2,6 @@
 
 #include <QScrollArea>
 
-class QAbstractButton;
 class QPushButton;
 
 // The scrolling list of dictation buttons B1 ... B<count>.
@@ -48,8 +47,3 @@ private:
 
     QList<QPushButton*> Buttons;
 };
-
-// Makes Enter and Return on the focused `button` raise its click, as the
-// space bar already does. Qt gives Enter only to default buttons of dialogs;
-// the window installs this on its own push buttons too.
-void ClickOnEnter(QAbstractButton& button);

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "dictation_list.h"
+#include "enter_click.h"
 #include "focus_cue.h"
 #include "fonts.h"
 #include "frame_extents.h"
@@ -10,6 +11,7 @@
 #include "text_label.h"
 #include "text_pane.h"
 #include "ticker.h"
+#include "window_colour.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -22,7 +24,6 @@
 
 namespace {
 
-const QColor WindowColour(95, 197, 176);
 const QColor Black(0, 0, 0);
 const QColor Navy(0, 0, 128);
 const QColor Red(255, 0, 0);
@@ -73,7 +74,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(QStringLiteral("Орфелька"));
     setFixedSize(ClientWidth, ClientHeight);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, WindowColour);
+    colours.setColor(QPalette::Window, WindowColour());
     setPalette(colours);
     setAutoFillBackground(true);
     // The window's own font, which no visible text uses.

@@ -4,6 +4,7 @@
 // real events.
 
 #include "dictation_list.h"
+#include "enter_click.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -356,6 +357,8 @@ private slots:
     {
         QWidget window;
         auto* button = new QPushButton(QStringLiteral("Проверить"), &window);
+        // A button that already has a child of another kind still gets Enter.
+        new QObject(button);
         ClickOnEnter(*button);
         ClickOnEnter(*button); // installing twice clicks once
         window.show();
