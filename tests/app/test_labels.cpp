@@ -4,6 +4,7 @@
 // hidden counter takes none).
 
 #include "fonts.h"
+#include "host_window.h"
 #include "text_label.h"
 
 #include <QApplication>
@@ -16,20 +17,18 @@
 namespace {
 
 // A window with one self-sizing label and the counter, placed as in Form1.
-class THost {
+class THost : public THostWindow {
 public:
     THost()
     {
-        Window.resize(851, 613);
         Label = new TTextLabel(QStringLiteral("Label3"), TTextLabel::TSizing::ToText, &Window);
-        Label->setFont(ControlFont(21));
-        Label->move(448, 0);
+        Label->setFont(ControlFont(Design::HeadingPixels));
+        Label->move(Design::NumberCorner);
         Counter = new TClickLabel(QStringLiteral("Label5"), &Window);
-        Counter->setFont(ControlFont(24));
-        Counter->setGeometry(608, 0, 33, 25);
+        Counter->setFont(ControlFont(Design::CounterPixels));
+        Counter->setGeometry(Design::CounterBox);
         Counter->SetText(QStringLiteral("0"));
-        Window.show();
-        Exposed = QTest::qWaitForWindowExposed(&Window);
+        Exposed = Show(TWait::Exposed);
     }
 
     QWindow* Handle() const { return Window.windowHandle(); }
@@ -45,7 +44,6 @@ public:
         QApplication::sendEvent(Handle(), &event);
     }
 
-    QWidget Window;
     TTextLabel* Label = nullptr;
     TClickLabel* Counter = nullptr;
     bool Exposed = false;
@@ -83,7 +81,7 @@ private slots:
         host.Label->SetText(QStringLiteral("Найди ошибки в диктанте, и ещё длиннее"));
         host.Label->SetText(text);
         QCOMPARE(host.Label->text(), text);
-        QCOMPARE(host.Label->geometry(), QRect(QPoint(448, 0), Measured(host.Label->font(), measured)));
+        QCOMPARE(host.Label->geometry(), QRect(Design::NumberCorner, Measured(host.Label->font(), measured)));
     }
 
     void sizedAtCreationAndInANewFont()
@@ -103,8 +101,8 @@ private slots:
     {
         THost host;
         host.Counter->SetText(QStringLiteral("123456789"));
-        QCOMPARE(host.Counter->geometry(), QRect(608, 0, 33, 25));
-        QVERIFY(Measured(host.Counter->font(), QStringLiteral("123456789")).width() > 33);
+        QCOMPARE(host.Counter->geometry(), Design::CounterBox);
+        QVERIFY(Measured(host.Counter->font(), QStringLiteral("123456789")).width() > Design::CounterBox.width());
         QCOMPARE(host.Counter->alignment(), Qt::AlignLeft | Qt::AlignTop);
     }
 

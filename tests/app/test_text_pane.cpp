@@ -8,6 +8,7 @@
 
 #include "catalogue.h"
 #include "fonts.h"
+#include "host_window.h"
 #include "text_pane.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -19,23 +20,19 @@
 namespace {
 
 // A pane as Form1 has it: its place, size and font.
-class TPaneHost {
+class TPaneHost : public THostWindow {
 public:
     TPaneHost()
     {
-        Window.resize(851, 613);
         Pane = new TTextPane(QStringLiteral("Memo1"), &Window);
-        Pane->setFont(ControlFont(19));
-        Pane->setGeometry(8, 27, 673, 270);
+        Pane->setFont(ControlFont(Design::ControlPixels));
+        Pane->setGeometry(Design::WorkingPane);
         Next = new QPushButton(QStringLiteral("Next"), &Window);
-        Next->setGeometry(712, 552, 113, 30);
-        Window.show();
-        QApplication::setActiveWindow(&Window);
-        Active = QTest::qWaitForWindowActive(&Window);
+        Next->setGeometry(Design::CheckButton);
+        Active = Show();
         Pane->setFocus();
     }
 
-    QWidget Window;
     TTextPane* Pane = nullptr;
     QPushButton* Next = nullptr;
     bool Active = false;
@@ -177,9 +174,14 @@ private slots:
         host.Pane->SetText(text);
         const QTextBlock block = host.Pane->document()->firstBlock();
         QVERIFY(DisplayLines(*host.Pane, block) > 1);
-        const qreal width = host.Pane->viewport()->width() - 2 * TTextPane::InnerMargin;
-        for (int i = 0; i < block.layout()->lineCount(); ++i)
-            QVERIFY2(block.layout()->lineAt(i).naturalTextWidth() <= width, qPrintable(QString::number(i)));
+        // Every display line ends inside the pane's visible area, measured
+        // where the pane lays it out.
+        const qreal left = host.Pane->document()->documentLayout()->blockBoundingRect(block).left();
+        const qreal width = host.Pane->viewport()->width();
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine shown = block.layout()->lineAt(i);
+            QVERIFY2(left + shown.x() + shown.naturalTextWidth() <= width, qPrintable(QString::number(i)));
+        }
         if (!firstDisplayLine.isEmpty()) {
             const QTextLine first = block.layout()->lineAt(0);
             QCOMPARE(line.mid(first.textStart(), first.textLength()), firstDisplayLine);

@@ -175,8 +175,7 @@ QString CueBetween(const QImage& focused, const QImage& plain)
 
 QString FocusName()
 {
-    QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QString();
+    return TShownWindow::FocusName();
 }
 
 // Messages of the program, as they would go to stderr.
@@ -249,6 +248,8 @@ private slots:
     // screen, and stands there from the first time the window is drawn.
     void theFrameIsCentredFromTheFirstShowing()
     {
+        // A window of its own, not yet shown: the places are watched from
+        // before the first showing on.
         TForm1 form;
         form.winId();
         TExposures exposures(form);
@@ -257,13 +258,13 @@ private slots:
         QTest::qWait(300); // a later move would arrive meanwhile
 
         const QRect outer = OuterRect(form);
-        QVERIFY2(outer.height() > TForm1::ClientHeight, "no title bar");
+        QVERIFY2(outer.height() > Design::ClientSize.height(), "no title bar");
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(outer.topLeft(), QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
         QVERIFY(!exposures.Places.isEmpty());
         for (const QRect& place : exposures.Places)
             QCOMPARE(place, outer);
-        QCOMPARE(form.size(), QSize(TForm1::ClientWidth, TForm1::ClientHeight));
+        QCOMPARE(form.size(), Design::ClientSize);
     }
 
     // The focused push button shows a cue from the first frame on, and the
@@ -297,9 +298,9 @@ private slots:
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("Button1 after a click: ") + broken));
         QCOMPARE(Drawn(*b2), b2Plain);
 
-        QCOMPARE(b1->geometry(), QRect(0, 0, 110, 30));
-        QCOMPARE(b2->geometry(), QRect(0, 40, 110, 30));
-        QCOMPARE(check->geometry(), QRect(712, 552, 113, 30));
+        QCOMPARE(b1->geometry(), Design::ButtonRect(1));
+        QCOMPARE(b2->geometry(), Design::ButtonRect(2));
+        QCOMPARE(check->geometry(), Design::CheckButton);
     }
 
     // Restoring a minimised window gives the focus back to its button and
