@@ -24,7 +24,7 @@ public:
 
     // Test seam: replaces the call that starts the timer, so a test of the
     // window can make the start fail (leave the timer without an id) where
-    // the real failure cannot be had, or count the starts.
+    // the real failure cannot be had.
     using TStarter = std::function<void(QTimer&)>;
     void SetStarterForTesting(TStarter starter);
 
