@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPixmap>
+#include <QtMath>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -55,6 +58,21 @@ QSize Measured(const QFont& font, const QString& text)
     return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
+// The box around what `label` draws in dark ink, in its own logical pixels.
+QRect Ink(QWidget& label)
+{
+    const QImage image = label.grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).lightness() < 128)
+                ink |= QRect(qFloor(x / ratio), qFloor(y / ratio), 1, 1);
+        }
+    }
+    return ink;
+}
+
 } // namespace
 
 class TestLabels : public QObject {
@@ -94,7 +112,18 @@ private slots:
         label.SetText(QStringLiteral("0 : 5"));
         label.setFont(ControlFont(11));
         QCOMPARE(label.size(), Measured(ControlFont(11), QStringLiteral("0 : 5")));
-        QCOMPARE(label.textFormat(), Qt::PlainText);
+    }
+
+    // A text is shown as it stands, never read as markup: "<b>7</b>" read as
+    // rich text would draw one bold 7 at the left and leave the rest of the
+    // box, sized to the whole text, empty.
+    void markupIsShownAsItStands()
+    {
+        THost host;
+        host.Label->SetText(QStringLiteral("<b>7</b>"));
+        const QRect ink = Ink(*host.Label);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.right() >= host.Label->width() * 3 / 4, qPrintable(QStringLiteral("ink ends at %1 of %2").arg(ink.right()).arg(host.Label->width())));
     }
 
     void fixedLabelKeepsItsBox()
@@ -103,7 +132,18 @@ private slots:
         host.Counter->SetText(QStringLiteral("123456789"));
         QCOMPARE(host.Counter->geometry(), Design::CounterBox);
         QVERIFY(Measured(host.Counter->font(), QStringLiteral("123456789")).width() > Design::CounterBox.width());
-        QCOMPARE(host.Counter->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    // The counter draws its text from its left edge: a centred or
+    // right-aligned count would start well inside the box.
+    void counterDrawsFromItsLeftEdge()
+    {
+        THost host;
+        QVERIFY(host.Exposed);
+        host.Counter->SetText(QStringLiteral("1"));
+        const QRect ink = Ink(*host.Counter);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.left() <= 4, qPrintable(QString::number(ink.left())));
     }
 
     void clicks_data()
