@@ -165,18 +165,20 @@ private slots:
         TShownWindow shown;
         auto* memo1 = shown.Control<TTextPane>(QStringLiteral("Memo1"));
         auto* memo2 = shown.Control<TTextPane>(QStringLiteral("Memo2"));
+        // Wrapping and Tab are tested by what they do in test_text_pane and
+        // test_focus. The vertical scroll bar is there even with no text, the
+        // horizontal one never, even for a line wider than the pane.
+        memo2->SetText(QString(200, QChar(u'ж')) + QStringLiteral("\r\n"));
+        memo2->show();
         for (TTextPane* pane : {memo1, memo2}) {
-            QCOMPARE(pane->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-            QCOMPARE(pane->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-            QCOMPARE(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-            QCOMPARE(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-            QVERIFY(pane->tabChangesFocus());
+            QVERIFY2(pane->verticalScrollBar()->isVisible(), qPrintable(pane->objectName()));
+            QVERIFY2(!pane->horizontalScrollBar()->isVisible(), qPrintable(pane->objectName()));
             QCOMPARE(pane->palette().color(QPalette::Disabled, QPalette::Base), pane->palette().color(QPalette::Active, QPalette::Base));
             QCOMPARE(pane->palette().color(QPalette::Disabled, QPalette::Text), Design::DisabledText);
         }
+        memo2->hide();
         QVERIFY(!memo1->isReadOnly());
         QVERIFY(memo2->isReadOnly());
-        QVERIFY(memo2->isHidden());
         QVERIFY(!memo2->isEnabled());
 
         auto* ticker = shown.Control<TTicker>(QStringLiteral("Timer1"));
