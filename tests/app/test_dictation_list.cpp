@@ -127,11 +127,15 @@ private slots:
         QCOMPARE(host.List->widget()->height(), ContentHeight);
     }
 
+    // The visible area is the box less its 2 px edge, with the vertical
+    // scroll bar always there and no horizontal one; the bar's steps and
+    // its thumb are tested by what they do (scrollBarClicks,
+    // thumbDragMovesOnlyOnRelease).
     void frameAndScrollBars()
     {
         THost host;
         QVERIFY(host.Active);
-        QCOMPARE(host.List->frameWidth(), 2);
+        QCOMPARE(host.List->viewport()->mapTo(host.List, QPoint(0, 0)), QPoint(Design::ListEdge, Design::ListEdge));
         QCOMPARE(host.List->viewport()->height(), Visible);
         QScrollBar& bar = host.Bar();
         QVERIFY(bar.isVisible());
@@ -139,18 +143,32 @@ private slots:
         QVERIFY(!host.List->horizontalScrollBar()->isVisible());
         QCOMPARE(bar.minimum(), 0);
         QCOMPARE(bar.maximum(), MaxScroll);
-        QCOMPARE(bar.singleStep(), Design::ScrollStep);
-        QCOMPARE(bar.pageStep(), Visible);
-        QVERIFY(!bar.hasTracking());
     }
 
-    void listIsNoTabStop()
+    // Neither the list nor any part of it takes the focus: Tab and Shift+Tab
+    // go from the button outside straight to a dictation button, and a
+    // click on the list's edge, its background or its scroll bar leaves the
+    // focus where it was.
+    void listNeverTakesTheFocus()
     {
         THost host;
-        const QList<QWidget*> parts{host.List, host.List->viewport(), host.List->widget(),
-            host.List->verticalScrollBar(), host.List->horizontalScrollBar()};
-        for (QWidget* part : parts)
-            QCOMPARE(part->focusPolicy(), Qt::NoFocus);
+        QVERIFY(host.Active);
+        host.Outside->setFocus(Qt::OtherFocusReason);
+        Press(Qt::Key_Tab);
+        QCOMPARE(FocusName(), QStringLiteral("B1"));
+        Press(Qt::Key_Backtab);
+        QCOMPARE(FocusName(), QStringLiteral("Outside"));
+        Press(Qt::Key_Backtab);
+        QCOMPARE(FocusName(), QStringLiteral("B41"));
+
+        QTest::mouseClick(host.List->viewport(), Qt::LeftButton, {}, QPoint(Design::ButtonWidth + 5, 10));
+        QCOMPARE(FocusName(), QStringLiteral("B41"));
+        QTest::mouseClick(host.List->widget(), Qt::LeftButton, {}, QPoint(10, Design::ButtonHeight + 5));
+        QCOMPARE(FocusName(), QStringLiteral("B41"));
+        QTest::mouseClick(&host.Bar(), Qt::LeftButton, {}, host.BarPart(QStyle::SC_ScrollBarSubLine).center());
+        QCOMPARE(FocusName(), QStringLiteral("B41"));
+        QTest::mouseClick(host.List, Qt::LeftButton, {}, QPoint(1, 100)); // on its edge
+        QCOMPARE(FocusName(), QStringLiteral("B41"));
     }
 
     void backgroundIsTheWindowColour()
