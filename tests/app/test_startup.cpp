@@ -7,6 +7,7 @@
 
 #include "startup.h"
 
+#include "design.h"
 #include "qt_translation.h"
 
 #include "text_pane.h"
@@ -82,7 +83,7 @@ void LookAtTheRunningProgram()
         seen.ClientSize = form->size();
         seen.FramePosition = form->frameGeometry().topLeft();
         const QScreen* screen = QGuiApplication::primaryScreen();
-        seen.CentredPosition = CentredPosition(form->frameGeometry().size(), screen->geometry(), screen->virtualGeometry());
+        seen.CentredPosition = Design::CentredOn(form->frameGeometry().size(), screen->geometry(), screen->virtualGeometry());
         seen.IconSizes = QApplication::windowIcon().availableSizes();
         seen.NumberText = form->findChild<QLabel*>(QStringLiteral("Label3"))->text();
         seen.CounterHidden = form->findChild<QLabel*>(QStringLiteral("Label5"))->isHidden();
@@ -206,7 +207,7 @@ private slots:
         QCOMPARE(seen.StyleSheet, QString());
         QCOMPARE(seen.Direction, Qt::LeftToRight);
         QCOMPARE(seen.Title, QStringLiteral("Орфелька"));
-        QCOMPARE(seen.ClientSize, QSize(851, 613));
+        QCOMPARE(seen.ClientSize, Design::ClientSize);
         QCOMPARE(seen.FramePosition, seen.CentredPosition);
         for (const int side : {16, 32, 48})
             QVERIFY(seen.IconSizes.contains(QSize(side, side)));

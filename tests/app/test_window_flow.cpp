@@ -6,7 +6,6 @@
 #include "window_fixture.h"
 
 #include "catalogue.h"
-#include "startup.h"
 #include "text_pane.h"
 #include "ticker.h"
 
@@ -233,7 +232,6 @@ private slots:
         QVERIFY(seen.Seen);
         QCOMPARE(seen.Icon, QMessageBox::Critical);
         QCOMPARE(seen.Buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-        QCOMPARE(seen.Title, ApplicationTitle());
         QCOMPARE(seen.Title, QStringLiteral("test_window_flow"));
         QVERIFY2(seen.Text.contains(QStringLiteral("секундомер")), qPrintable(seen.Text));
         QVERIFY(QApplication::activeModalWidget() == nullptr);

@@ -21,8 +21,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int Auto = -1; // sized to its text
@@ -266,11 +264,7 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
         const QRect frame = form.frameGeometry();
-        // Centred on the primary screen, remainders dropped, never beyond
-        // the desktop's top-left corner.
-        const QPoint centred(std::max(screen.left() + (screen.width() - frame.width()) / 2, desktop.left()),
-            std::max(screen.top() + (screen.height() - frame.height()) / 2, desktop.top()));
-        QCOMPARE(frame.topLeft(), centred);
+        QCOMPARE(frame.topLeft(), Design::CentredOn(frame.size(), screen, desktop));
 
         // Only the first showing places the window.
         form.move(40, 50);
