@@ -130,7 +130,9 @@ private slots:
         QCOMPARE(host.Pane->textCursor().position(), 0);
         QCOMPARE(host.Pane->verticalScrollBar()->value(), 0);
         QCOMPARE(host.Pane->Text(), PaneText(lines));
-        QVERIFY(!host.Pane->document()->isUndoAvailable());
+        // Nothing to undo: the edit made before the new text never comes back.
+        QTest::keyClick(host.Pane, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(host.Pane->Text(), PaneText(lines));
     }
 
     void readOnlyStillSelectsButDoesNotChange()
