@@ -146,7 +146,7 @@ private slots:
     void fontIsDeterministicAndCyrillic()
     {
         QCOMPARE(ControlFontFamilies().first(), QStringLiteral("Microsoft Sans Serif"));
-        const QFont font = ControlFont(19);
+        const QFont font = ControlFont(Design::ControlPixels);
         const QFontInfo info(font);
         if (QFontDatabase::hasFamily(QStringLiteral("Microsoft Sans Serif")))
             QCOMPARE(info.family(), QStringLiteral("Microsoft Sans Serif"));
