@@ -6,43 +6,6 @@
 #include "unit1.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QMessageBox>
-
-#include <algorithm>
-
-QString ApplicationTitle(const QString& moduleFilePath)
-{
-    QString name = QFileInfo(moduleFilePath).fileName();
-    const qsizetype stop = name.indexOf(QLatin1Char('.'));
-    if (stop >= 0)
-        name.truncate(stop);
-    if (name.size() > 1)
-        name = name.left(1) + name.mid(1).toLower();
-    return name;
-}
-
-QString ApplicationTitle()
-{
-    return ApplicationTitle(QCoreApplication::applicationFilePath());
-}
-
-QPoint CentredPosition(QSize outer, const QRect& screen, const QRect& desktop)
-{
-    // C++ division truncates, which drops the remainder on either side of 0.
-    const int left = screen.left() + (screen.width() - outer.width()) / 2;
-    const int top = screen.top() + (screen.height() - outer.height()) / 2;
-    return {std::max(left, desktop.left()), std::max(top, desktop.top())};
-}
-
-void ShowErrorBox(QWidget* parent, const QString& message)
-{
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
-}
 
 QIcon ProgramIcon()
 {

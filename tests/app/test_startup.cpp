@@ -8,6 +8,8 @@
 #include "startup.h"
 
 #include "design.h"
+#include "error_box.h"
+#include "placement.h"
 #include "qt_translation.h"
 
 #include "text_pane.h"
