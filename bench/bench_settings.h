@@ -31,7 +31,7 @@ inline double SecondsSince(TClock::time_point start)
     return std::chrono::duration<double>(TClock::now() - start).count();
 }
 
-// Starts `window` ("Form1" or "Floor") once cold, then `warmCount` times, in
+// Starts `window` ("Form1", "SameTree" or "Floor") once cold, then `warmCount` times, in
 // the functions ProfiledColdStartUp and ProfiledWarmStartUp, for a profiler.
 int ProfileStartUp(const char* window, int warmCount);
 

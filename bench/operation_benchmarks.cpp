@@ -247,7 +247,7 @@ void RegisterOperationBenchmarks(const TBenchSettings& settings, std::vector<TCo
               200);
     Configure(*benchmark::RegisterBenchmark("CountClick", CountClick)->Unit(benchmark::kMicrosecond), settings, 500);
     Configure(*benchmark::RegisterBenchmark("Tick", Tick)->Unit(benchmark::kMicrosecond), settings, 500);
-    table.push_back({"SelectDictation, all 41", "SelectDictation/All41", "SelectDictation/Floor", 1.3});
+    table.push_back({"SelectDictation, all 41", "SelectDictation/All41", "SelectDictation/Floor", 1.15});
     table.push_back({"CheckDictation, per call", "CheckDictation", "", 0.0});
     table.push_back({"CountClick, per call", "CountClick", "", 0.0});
     table.push_back({"Tick, per call", "Tick", "", 0.0});
