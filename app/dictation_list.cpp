@@ -64,6 +64,11 @@ void ClickOnEnter(QAbstractButton& button)
 }
 
 TDictationList::TDictationList(int count, QWidget* parent)
+    : TDictationList(count, QFont(), QColor(), parent)
+{
+}
+
+TDictationList::TDictationList(int count, const QFont& font, const QColor& captionColour, QWidget* parent)
     : QScrollArea(parent)
 {
     setObjectName(QStringLiteral("ScrollBox1"));
@@ -74,8 +79,12 @@ TDictationList::TDictationList(int count, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
 
+    if (font.resolveMask() != 0)
+        setFont(font);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, WindowColour);
+    if (captionColour.isValid())
+        colours.setColor(QPalette::ButtonText, captionColour);
     setPalette(colours);
     setBackgroundRole(QPalette::Window);
     viewport()->setBackgroundRole(QPalette::Window);
