@@ -138,6 +138,11 @@ void TDictationList::ScrollIntoView(const QWidget& child)
 
 bool TDictationList::eventFilter(QObject* watched, QEvent* event)
 {
+    // Every event of every button passes here; only three kinds matter, and
+    // only they look for the button among the 41.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::MouseButtonPress && type != QEvent::KeyPress)
+        return QScrollArea::eventFilter(watched, event);
     const auto found = std::find(Buttons.cbegin(), Buttons.cend(), watched);
     if (found == Buttons.cend())
         return QScrollArea::eventFilter(watched, event);
