@@ -18,8 +18,21 @@ namespace {
 
 const QColor WindowColour(95, 197, 176);
 
+// Enter or Return pressed on a focused button clicks it; auto-repeat is
+// ignored, as Qt ignores it for the space bar. True when the key was one of
+// the two, so that the button does not see it.
+bool ClickedByEnter(QAbstractButton& button, const QKeyEvent& key)
+{
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+        return false;
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if (!key.isAutoRepeat())
+        button.click();
+    return true;
+}
+
 // Clicks its button on Enter or Return while the button has the focus.
-// Auto-repeat is ignored, as Qt ignores it for the space bar.
 class TEnterClick : public QObject {
 public:
     explicit TEnterClick(QAbstractButton& button)
@@ -34,14 +47,7 @@ protected:
     {
         if (watched != &Button || event->type() != QEvent::KeyPress)
             return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-            return false;
-        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            return false;
-        if (!key->isAutoRepeat())
-            Button.click();
-        return true;
+        return ClickedByEnter(Button, *static_cast<QKeyEvent*>(event));
     }
 
 private:
@@ -99,8 +105,8 @@ TDictationList::TDictationList(int count, const QFont& font, const QColor& capti
         auto* button = new QPushButton(QStringLiteral("Диктант%1").arg(n), content);
         button->setObjectName(QStringLiteral("B%1").arg(n));
         button->setGeometry(0, ButtonPitch * (n - 1), ButtonWidth, ButtonHeight);
+        // The list's own filter gives its buttons Enter (see ClickOnEnter).
         button->installEventFilter(this);
-        ClickOnEnter(*button);
         PressWithLeftButtonOnly(*button);
         ShowFocusCue(*button);
         connect(button, &QAbstractButton::clicked, this, [this, n] { emit Chosen(n); });
@@ -167,6 +173,8 @@ bool TDictationList::eventFilter(QObject* watched, QEvent* event)
                 key->key() == Qt::Key_Right || key->key() == Qt::Key_Down);
             return true;
         }
+        if (ClickedByEnter(*Buttons[index], *key))
+            return true;
     }
     return QScrollArea::eventFilter(watched, event);
 }

@@ -55,5 +55,6 @@ private:
 
 // Makes Enter and Return on the focused `button` raise its click, as the
 // space bar already does. Qt gives Enter only to default buttons of dialogs;
-// the window installs this on its own push buttons too.
+// the window installs this on its own push buttons, and the list does the
+// same for its buttons in its own event filter.
 void ClickOnEnter(QAbstractButton& button);
