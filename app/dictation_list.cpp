@@ -105,9 +105,10 @@ TDictationList::TDictationList(int count, const QFont& font, const QColor& capti
         auto* button = new QPushButton(QStringLiteral("Диктант%1").arg(n), content);
         button->setObjectName(QStringLiteral("B%1").arg(n));
         button->setGeometry(0, ButtonPitch * (n - 1), ButtonWidth, ButtonHeight);
-        // The list's own filter gives its buttons Enter (see ClickOnEnter).
+        // The list's own filter gives its buttons Enter (see ClickOnEnter)
+        // and the focus on a left press.
         button->installEventFilter(this);
-        PressWithLeftButtonOnly(*button);
+        PressWithLeftButtonOnly(*button, TLeftPressFilter::Caller);
         ShowFocusCue(*button);
         connect(button, &QAbstractButton::clicked, this, [this, n] { emit Chosen(n); });
         Buttons.append(button);
@@ -144,15 +145,18 @@ void TDictationList::ScrollIntoView(const QWidget& child)
 
 bool TDictationList::eventFilter(QObject* watched, QEvent* event)
 {
-    // Every event of every button passes here; only three kinds matter, and
+    // Every event of every button passes here; only four kinds matter, and
     // only they look for the button among the 41.
     const QEvent::Type type = event->type();
-    if (type != QEvent::FocusIn && type != QEvent::MouseButtonPress && type != QEvent::KeyPress)
+    if (type != QEvent::FocusIn && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+        && type != QEvent::KeyPress)
         return QScrollArea::eventFilter(watched, event);
     const auto found = std::find(Buttons.cbegin(), Buttons.cend(), watched);
     if (found == Buttons.cend())
         return QScrollArea::eventFilter(watched, event);
     const auto index = static_cast<int>(found - Buttons.cbegin());
+    // First, as the filter of PressWithLeftButtonOnly would.
+    FocusOnLeftPress(*Buttons[index], *event);
     if (event->type() == QEvent::FocusIn) {
         // A closing popup, or the window getting the focus back, hands the
         // focus back to the button that had it; that is no new focus, and
