@@ -3,8 +3,10 @@
 //
 // Own flags: --smoke (every benchmark once), --repetitions=N and --raw=FILE
 // (every repetition's figure kept in FILE); the rest go to Google Benchmark (--benchmark_filter, --benchmark_out, ...).
-// --profile=Form1|Floor [--warm=N] runs no benchmark: it starts that window
-// once cold and N times warm for a profiler (bench/profile.sh).
+// --profile=Form1|SameTree|Floor [--warm=N] runs no benchmark: it starts that
+// window once cold and N times warm for a profiler (bench/profile.sh);
+// --profile=Select41|Panes41 chooses all dictations, or sets their texts into
+// two plain panes, once and then N times.
 
 #include "bench_settings.h"
 #include "ratio_reporter.h"
@@ -63,6 +65,8 @@ int main(int argc, char** argv)
         int qtArgc = 1;
         char* qtArgv[] = {argv[0], nullptr};
         QApplication app(qtArgc, qtArgv);
+        if (std::strcmp(profiled, "Select41") == 0 || std::strcmp(profiled, "Panes41") == 0)
+            return ProfileSelection(profiled, warmCount);
         return ProfileStartUp(profiled, warmCount);
     }
 

@@ -46,6 +46,19 @@ for phase in Cold Warm; do
     done
 done
 
+# Choosing all 41 dictations against setting the same texts into two plain
+# panes, per round.
+rounds=5
+for side in Select41 Panes41; do
+    file="$out/$side.callgrind"
+    rm -f "$file"
+    valgrind --tool=callgrind --callgrind-out-file="$file" --collect-atstart=no \
+        "--toggle-collect=*ProfiledSelection*" \
+        "$build/bench/orfelka-bench" --profile=$side --warm=$rounds >/dev/null 2>&1
+    annotate "$file" "$out/$side.txt"
+    echo "select.all41 $side $(($(total "$file") / rounds))" >>"$raw"
+done
+
 # Exec to mapped and to first frame: callgrind dumps a first part just
 # before the window is mapped (xcb_map_window) and a second one when the
 # first frame has gone to the server (the first image put after that);
@@ -79,12 +92,13 @@ callgrind_annotate --inclusive=yes "$out/process.tree.callgrind.1" "$out/process
 {
     echo "Instruction counts (callgrind Ir)"
     printf '%-40s %14s %14s %14s %9s %9s\n' "" "program" "same tree" "anchor" "/tree" "/anchor"
-    for figure in window.cold window.warm process.mapped process.frame; do
+    for figure in window.cold window.warm process.mapped process.frame select.all41; do
         case $figure in
             window.cold) title="In process, first window to first paint"; a=Form1; b=SameTree; c=Floor ;;
             window.warm) title="In process, later window to first paint"; a=Form1; b=SameTree; c=Floor ;;
             process.mapped) title="Process, exec to window mapped"; a=orfelka; b=tree; c=floor ;;
             process.frame) title="Process, exec to first frame"; a=orfelka; b=tree; c=floor ;;
+            select.all41) title="SelectDictation all 41 (floor: panes)"; a=Select41; b=Panes41; c=Panes41 ;;
         esac
         p=$(awk -v f=$figure -v s=$a '$1 == f && $2 == s { print $3 }' "$raw")
         t=$(awk -v f=$figure -v s=$b '$1 == f && $2 == s { print $3 }' "$raw")

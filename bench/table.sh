@@ -45,9 +45,9 @@ awk '
             sprintf("%+.2f MiB", prss["orfelka-floor-tree"] / 1024), sprintf("%+.2f MiB", prss["orfelka-floor"] / 1024),
             sprintf("<= +0.5 MiB over the tree %s", prss["orfelka-floor-tree"] / 1024 <= 0.5 ? "met" : "MISSED")
         s = r(inproc["SelectDictation/All41"], inproc["SelectDictation/Floor"])
-        printf "%-36s %10s %10s %10s | %17s | %17s | %s\n", "SelectDictation, all 41 (time)",
-            sprintf("%.2f ms", inproc["SelectDictation/All41"] * 1e3), "", sprintf("%.2f ms", inproc["SelectDictation/Floor"] * 1e3),
-            "", s " (panes)", verdict(s, "1.15") " (time, two plain panes)"
+        si = r(ir["select.all41,Select41"], ir["select.all41,Panes41"])
+        printf "%-36s %10s %10s %10s | %17s | %8s %8s | %s\n", "SelectDictation all 41 (anchor: panes)", m(ir["select.all41,Select41"]), "",
+            m(ir["select.all41,Panes41"]), "", si, s, verdict(si, "1.15") " (instructions /two plain panes)"
         print ""
         print "Time ratios: process, median of pairwise ratios of runs by turns; in process, ratio of the"
         print "medians of repetitions interleaved at random. The time of the first window in process is not"
