@@ -102,8 +102,10 @@ TDictationList::TDictationList(int count, const QFont& font, const QColor& capti
     content->setFocusPolicy(Qt::NoFocus);
     int bottom = 0;
     for (int n = 1; n <= count; ++n) {
-        auto* button = new QPushButton(QStringLiteral("Диктант%1").arg(n), content);
-        button->setObjectName(QStringLiteral("B%1").arg(n));
+        // The digits made once, for caption and name alike.
+        const QString digits = QString::number(n);
+        auto* button = new QPushButton(QStringLiteral("Диктант") + digits, content);
+        button->setObjectName(QStringLiteral("B") + digits);
         button->setGeometry(0, ButtonPitch * (n - 1), ButtonWidth, ButtonHeight);
         // The list's own filter gives its buttons Enter (see ClickOnEnter)
         // and the focus on a left press.
