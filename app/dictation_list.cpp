@@ -27,6 +27,11 @@ bool IsArrow(int key)
 } // namespace
 
 TDictationList::TDictationList(int count, QWidget* parent)
+    : TDictationList(count, QFont(), QColor(), parent)
+{
+}
+
+TDictationList::TDictationList(int count, const QFont& font, const QColor& captionColour, QWidget* parent)
     : QScrollArea(parent)
 {
     setObjectName(QStringLiteral("ScrollBox1"));
@@ -37,8 +42,12 @@ TDictationList::TDictationList(int count, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
 
+    if (font.resolveMask() != 0)
+        setFont(font);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, WindowColour());
+    if (captionColour.isValid())
+        colours.setColor(QPalette::ButtonText, captionColour);
     setPalette(colours);
     setBackgroundRole(QPalette::Window);
     viewport()->setBackgroundRole(QPalette::Window);
@@ -50,12 +59,15 @@ TDictationList::TDictationList(int count, QWidget* parent)
     content->setFocusPolicy(Qt::NoFocus);
     int bottom = 0;
     for (int n = 1; n <= count; ++n) {
-        auto* button = new QPushButton(QStringLiteral("Диктант%1").arg(n), content);
-        button->setObjectName(QStringLiteral("B%1").arg(n));
+        // The digits made once, for caption and name alike.
+        const QString digits = QString::number(n);
+        auto* button = new QPushButton(QStringLiteral("Диктант") + digits, content);
+        button->setObjectName(QStringLiteral("B") + digits);
         button->setGeometry(0, ButtonPitch * (n - 1), ButtonWidth, ButtonHeight);
+        // The list's own filter gives its buttons Enter (see ClickOnEnter)
+        // and the focus on a left press.
         button->installEventFilter(this);
-        ClickOnEnter(*button);
-        PressWithLeftButtonOnly(*button);
+        PressWithLeftButtonOnly(*button, TLeftPressFilter::Caller);
         ShowFocusCue(*button);
         connect(button, &QAbstractButton::clicked, this, [this, n] { emit Chosen(n); });
         Buttons.append(button);
@@ -92,10 +104,18 @@ void TDictationList::ScrollIntoView(const QWidget& child)
 
 bool TDictationList::eventFilter(QObject* watched, QEvent* event)
 {
+    // Every event of every button passes here; only four kinds matter, and
+    // only they look for the button among the 41.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+        && type != QEvent::KeyPress)
+        return QScrollArea::eventFilter(watched, event);
     const auto found = std::find(Buttons.cbegin(), Buttons.cend(), watched);
     if (found == Buttons.cend())
         return QScrollArea::eventFilter(watched, event);
     const auto index = static_cast<int>(found - Buttons.cbegin());
+    // First, as the filter of PressWithLeftButtonOnly would.
+    FocusOnLeftPress(*Buttons[index], *event);
     if (event->type() == QEvent::FocusIn) {
         // A closing popup, or the window getting the focus back, hands the
         // focus back to the button that had it; that is no new focus, and
@@ -116,6 +136,8 @@ bool TDictationList::eventFilter(QObject* watched, QEvent* event)
                 key->key() == Qt::Key_Right || key->key() == Qt::Key_Down);
             return true;
         }
+        if (ClickedByEnter(*Buttons[index], *key))
+            return true;
     }
     return QScrollArea::eventFilter(watched, event);
 }

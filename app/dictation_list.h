@@ -15,8 +15,11 @@ class QPushButton;
 // thumb is dragged). The list itself never takes the focus.
 //
 // It knows nothing of the exercise: a click on button n is announced by
-// Chosen(n), and the window decides what that means. Font and placement are
-// the window's; the buttons take the font the window sets on the list.
+// Chosen(n), and the window decides what that means. Font, caption colour and
+// placement are the window's; the buttons take the font and colour of the
+// list. Given to the constructor, they are the list's before its buttons
+// join it, so the buttons take them once; set later, every button takes them
+// again.
 class TDictationList : public QScrollArea {
     Q_OBJECT
 public:
@@ -26,6 +29,7 @@ public:
     static constexpr int SingleStep = 8;
 
     explicit TDictationList(int count, QWidget* parent = nullptr);
+    TDictationList(int count, const QFont& font, const QColor& captionColour, QWidget* parent = nullptr);
 
     int Count() const;
 

@@ -6,7 +6,6 @@
 namespace {
 
 // Clicks its button on Enter or Return while the button has the focus.
-// Auto-repeat is ignored, as Qt ignores it for the space bar.
 class TEnterClick : public QObject {
 public:
     explicit TEnterClick(QAbstractButton& button)
@@ -21,14 +20,7 @@ protected:
     {
         if (watched != &Button || event->type() != QEvent::KeyPress)
             return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-            return false;
-        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            return false;
-        if (!key->isAutoRepeat())
-            Button.click();
-        return true;
+        return ClickedByEnter(Button, *static_cast<QKeyEvent*>(event));
     }
 
 private:
@@ -45,4 +37,16 @@ void ClickOnEnter(QAbstractButton& button)
         if (dynamic_cast<TEnterClick*>(child) != nullptr)
             return;
     new TEnterClick(button);
+}
+
+bool ClickedByEnter(QAbstractButton& button, const QKeyEvent& key)
+{
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+        return false;
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    // Auto-repeat is ignored, as Qt ignores it for the space bar.
+    if (!key.isAutoRepeat())
+        button.click();
+    return true;
 }

@@ -20,10 +20,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &Button
-            && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && Button.isEnabled())
-            Button.setFocus(Qt::MouseFocusReason);
+        if (watched == &Button)
+            FocusOnLeftPress(Button, *event);
         return false;
     }
 
@@ -33,8 +31,16 @@ private:
 
 } // namespace
 
-void PressWithLeftButtonOnly(QAbstractButton& button)
+void PressWithLeftButtonOnly(QAbstractButton& button, TLeftPressFilter filter)
 {
     button.setFocusPolicy(Qt::TabFocus);
-    new TLeftPressFocus(button);
+    if (filter == TLeftPressFilter::Own)
+        new TLeftPressFocus(button);
+}
+
+void FocusOnLeftPress(QAbstractButton& button, const QEvent& event)
+{
+    if ((event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick)
+        && static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton && button.isEnabled())
+        button.setFocus(Qt::MouseFocusReason);
 }

@@ -6,12 +6,19 @@
 #include "unit1.h"
 
 #include <QApplication>
+#include <QImageReader>
+#include <QPixmap>
 
 QIcon ProgramIcon()
 {
+    // Read as PNG and nothing else: a reader left to find the format loads
+    // every image format plugin (GIF, ICO, JPEG) to ask it first.
     QIcon icon;
-    for (const int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/orfelka-%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 32, 48}) {
+        QImageReader reader(QStringLiteral(":/icons/orfelka-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 

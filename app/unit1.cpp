@@ -108,10 +108,8 @@ void TForm1::CreateControls()
     Label4 = MakeLabel(this, QStringLiteral("Label4"), 714, 512, 24, Navy, QString());
 
     // Created in tab order: the list's buttons, Button1, Memo1, Memo2.
-    ScrollBox1 = new TDictationList(TDictationCatalogue::BuiltIn().EntryCount(), this);
+    ScrollBox1 = new TDictationList(TDictationCatalogue::BuiltIn().EntryCount(), ControlFont(19), Black, this);
     ScrollBox1->setGeometry(696, 24, 145, 481);
-    ScrollBox1->setFont(ControlFont(19));
-    SetTextColour(*ScrollBox1, QPalette::ButtonText, Black);
     connect(ScrollBox1, &TDictationList::Chosen, this, &TForm1::BClick);
 
     Button1 = new QPushButton(QStringLiteral("Проверить"), this);
