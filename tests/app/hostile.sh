@@ -129,8 +129,12 @@ pane_text() {
     # shellcheck disable=SC2046
     xdotool mousemove $(at 300 150) click 1
     xdotool key ctrl+a ctrl+c
-    for _ in $(seq 50); do
-        if xclip -selection clipboard -o >"$run/text" 2>/dev/null; then
+    # The program's copy, once it owns the clipboard (its targets are not
+    # those of xclip); a paste still being served comes before it.
+    for _ in $(seq 300); do
+        targets=$(xclip -selection clipboard -o -t TARGETS 2>/dev/null | tr '\n' ' ')
+        if [ -n "$targets" ] && [ "$targets" != "TARGETS UTF8_STRING " ] \
+            && xclip -selection clipboard -o >"$run/text" 2>/dev/null; then
             cat "$run/text"
             return 0
         fi
@@ -151,8 +155,9 @@ type_abc() {
 serve() {
     xclip -quiet -selection "${2:-clipboard}" -t UTF8_STRING -i "$1" >/dev/null 2>&1 &
     serving=$!
-    for _ in $(seq 50); do
-        xclip -selection "${2:-clipboard}" -o -t TARGETS >/dev/null 2>&1 && return 0
+    # Owned once the targets are xclip's, not those of an earlier owner.
+    for _ in $(seq 100); do
+        [ "$(xclip -selection "${2:-clipboard}" -o -t TARGETS 2>/dev/null | tr '\n' ' ')" = "TARGETS UTF8_STRING " ] && return 0
         sleep 0.1
     done
     fail "xclip did not take the selection"
@@ -277,6 +282,32 @@ case_long_lines() {
         head -c 10000 /dev/zero | tr '\0' 'y'
     } >"$work/long"
     paste_file "$work/long" && expect_text "abc$(cat "$work/long")"
+    finish 0
+}
+
+# The resident memory of the program, in kB.
+resident() {
+    awk '/^VmRSS:/ { print $2 }' /proc/"$pid"/status
+}
+
+# 50 MB pasted into the working pane is refused whole: the text stays, the
+# program goes on, and its memory comes back to within a few MB of what it
+# was before.
+case_huge_paste() {
+    head -c 50000000 /dev/zero | tr '\0' 'w' >"$work/huge"
+    start; window || return
+    type_abc
+    expect_text "abc"
+    rss_before=$(resident)
+    serve "$work/huge"
+    xdotool key ctrl+v
+    # The keys of pane_text come after the paste has been handled.
+    expect_text "abc"
+    unserve
+    alive || fail "the program died"
+    rss_after=$(resident)
+    echo "resident memory: $rss_before kB before, $rss_after kB after the refused paste"
+    [ $((rss_after - rss_before)) -le 8192 ] || fail "resident memory grew from $rss_before kB to $rss_after kB"
     finish 0
 }
 
