@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "display_check.h"
 #include "orfelka_version.h"
 #include "unit1.h"
 
@@ -8,6 +9,7 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <cstdio>
 
 QString ApplicationTitle(const QString& moduleFilePath)
 {
@@ -54,6 +56,12 @@ int RunOrfelka(char* programName)
 {
     // Command-line arguments change nothing: the toolkit sees only the
     // program's own name, so it finds no -style, -reverse or -stylesheet.
+    // Without a display Qt would abort; say what is missing instead.
+    const QByteArray noDisplay = MissingDisplayMessage();
+    if (!noDisplay.isEmpty()) {
+        std::fputs(noDisplay.constData(), stderr);
+        return 1;
+    }
     static char fallbackName[] = "orfelka";
     int argc = 1;
     char* argv[] = {programName != nullptr ? programName : fallbackName, nullptr};

@@ -43,6 +43,7 @@ at() { # X Y in the window's client area -> screen coordinates
 # with a bare environment of its own; sets pid (the program) and tracer.
 start() {
     run="$work/$current"
+    rm -f "$run/pid"
     mkdir -p "$run/home" "$run/runtime"
     chmod 700 "$run/runtime"
     extra=""
@@ -53,7 +54,7 @@ start() {
     [ "${1:-}" = "--" ] && shift
     # shellcheck disable=SC2086
     # A background job of sh ignores SIGINT unless told otherwise.
-    env -i --default-signal=INT,QUIT PATH="$PATH" DISPLAY="${DISPLAY:-}" ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} HOME="$run/home" LANG=C.UTF-8 \
+    env -i --default-signal=INT,QUIT PATH="$PATH" ${DISPLAY+DISPLAY="$DISPLAY"} ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} HOME="$run/home" LANG=C.UTF-8 \
         QT_QPA_PLATFORM=xcb ORFELKA_HOSTILE_RUN="$work" \
         XDG_RUNTIME_DIR="$run/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: \
         ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"} \
@@ -91,12 +92,15 @@ alive() {
     case $state in Z*) return 1 ;; esac
 }
 
-# finish RC: closes the window as a window manager's close box does (when
+# finish RC: unless the case set ended=1 (the program ends by itself),
+# closes the window as a window manager's close box does (when
 # the program still runs), waits for the end and checks the exit code, what
 # was written and what was left running.
 finish() {
     expected=$1
-    if alive; then
+    if [ "${ended:-0}" -eq 1 ]; then
+        ended=0
+    elif alive; then
         "$closer" "Орфелька" 30 >/dev/null || fail "the window did not close"
     fi
     wait "$tracer"
@@ -348,6 +352,31 @@ case_odd_environment() {
     start LC_ALL=xx_XX.UTF-8 LANG=C HOME=/nonexistent/home
     window || return
     finish 0
+}
+
+# Without a display: DISPLAY unset, empty or naming no server, with the
+# platform asked for or by default. A message in both languages on stderr
+# and exit code 1, no abort.
+no_display() { # DESCRIPTION [ENV=VALUE...]
+    what=$1
+    shift
+    start "$@"
+    ended=1
+    finish 1
+    grep -q -F 'Не удалось открыть окно: нет графического экрана' "$run/stderr" \
+        && grep -q -F 'Cannot open a window: no graphical display' "$run/stderr" \
+        || fail "$what: no message naming the missing display"
+}
+
+case_no_display() {
+    saved=$DISPLAY
+    unset DISPLAY
+    no_display "DISPLAY unset"
+    no_display "DISPLAY unset, default platform" QT_QPA_PLATFORM=
+    export DISPLAY="$saved"
+    no_display "DISPLAY empty" DISPLAY=
+    no_display "DISPLAY naming no server" DISPLAY=:987
+    no_display "DISPLAY naming no server, default platform" DISPLAY=unix:987.0 QT_QPA_PLATFORM=
 }
 
 # The X server dies under the program: it ends with exit code 1, as Qt
