@@ -2,6 +2,7 @@
 
 #include "display_check.h"
 #include "orfelka_version.h"
+#include "quiet_start.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 QString ApplicationTitle(const QString& moduleFilePath)
 {
@@ -65,7 +67,11 @@ int RunOrfelka(char* programName)
     static char fallbackName[] = "orfelka";
     int argc = 1;
     char* argv[] = {programName != nullptr ? programName : fallbackName, nullptr};
+    // Starting writes nothing and starts no other process.
+    KeepSessionBusFromStarting();
+    std::optional<TRuntimeFolderGuard> runtimeFolder(std::in_place);
     QApplication application(argc, argv);
+    runtimeFolder.reset();
     QApplication::setWindowIcon(ProgramIcon());
     // The version and the desktop entry's id come from the build; the id lets
     // the desktop match the window to its entry and icon.

@@ -40,12 +40,12 @@ at() { # X Y in the window's client area -> screen coordinates
 }
 
 # start [ENV=VALUE...] [-- ARGUMENT...]: starts the program under strace
-# with a bare environment of its own; sets pid (the program) and tracer.
+# with a bare environment of its own (no session bus, no XDG_RUNTIME_DIR);
+# sets pid (the program) and tracer.
 start() {
     run="$work/$current"
     rm -f "$run/pid"
-    mkdir -p "$run/home" "$run/runtime"
-    chmod 700 "$run/runtime"
+    mkdir -p "$run/home"
     extra=""
     while [ $# -gt 0 ] && [ "$1" != "--" ]; do
         extra="$extra $1"
@@ -56,11 +56,10 @@ start() {
     # A background job of sh ignores SIGINT unless told otherwise.
     env -i --default-signal=INT,QUIT PATH="$PATH" ${DISPLAY+DISPLAY="$DISPLAY"} ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} HOME="$run/home" LANG=C.UTF-8 \
         QT_QPA_PLATFORM=xcb ORFELKA_HOSTILE_RUN="$work" \
-        XDG_RUNTIME_DIR="$run/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: \
         ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"} \
         ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
         $extra \
-        strace -f -qq -e trace=%file -o "$run/trace" \
+        strace -f -qq -e trace=%file,execve -o "$run/trace" \
         sh -c 'echo $$ >"$0"; exec "$@"' "$run/pid" "$orfelka" "$@" \
         >"$run/stdout" 2>"$run/stderr" &
     tracer=$!
@@ -115,6 +114,9 @@ finish() {
     made=$(grep -E '^[0-9]+ +(mkdir|mkdirat|rename|renameat2?|unlink|unlinkat|link|linkat|symlink|symlinkat|truncate|mknod|mknodat)\(' "$run/trace" \
         | grep -v -E '= -1 E[A-Z]+' || true)
     [ -z "$made" ] || { echo "$made" >&2; fail "files created, moved or removed"; }
+    started=$(grep -E '^[0-9]+ +execve\(' "$run/trace" | grep -v -F "execve(\"$orfelka\"" \
+        | grep -v -E 'execve\("[^"]*/sh", \["sh", "-c"' || true)
+    [ -z "$started" ] || { echo "$started" >&2; fail "other programs started"; }
     left_in_home=$(find "$run/home" -mindepth 1)
     [ -z "$left_in_home" ] || { echo "$left_in_home" >&2; fail "files left in HOME"; }
     sleep 0.2

@@ -1,11 +1,12 @@
 // Test helper for a real X server: waits until a top-level window with the
 // given title is mapped, prints its place and size as WIDTHxHEIGHT+X+Y and
 // asks it to close the way a window manager's close box does
-// (WM_DELETE_WINDOW), until it is gone. Exits 1 if no such window shows or
-// it does not go within the time limit, which only guards against a hung
-// run.
+// (WM_DELETE_WINDOW), until it is gone. A COMMAND given runs (through the
+// shell) while the window is up, before it is asked to close. Exits 1 if no
+// such window shows or it does not go within the time limit, which only
+// guards against a hung run.
 //
-// usage: x11_close_window TITLE [SECONDS]
+// usage: x11_close_window TITLE [SECONDS [COMMAND]]
 
 #include <xcb/xcb.h>
 
@@ -73,7 +74,7 @@ xcb_window_t FindWindow(xcb_connection_t* connection, xcb_window_t root, const s
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s TITLE [SECONDS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s TITLE [SECONDS [COMMAND]]\n", argv[0]);
         return 2;
     }
     const std::string title = argv[1];
@@ -105,6 +106,8 @@ int main(int argc, char** argv)
     if (geometry)
         std::printf("%ux%u+%d+%d\n", geometry->width, geometry->height, geometry->x, geometry->y);
     std::fflush(stdout);
+    if (argc > 3 && argv[3][0] != '\0' && std::system(argv[3]) == -1)
+        std::fprintf(stderr, "cannot run %s\n", argv[3]);
 
     // A program still starting may not yet listen; ask again until the
     // window is gone.
