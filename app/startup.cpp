@@ -4,6 +4,7 @@
 #include "orfelka_version.h"
 #include "quiet_start.h"
 #include "unit1.h"
+#include "window_loss.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -79,6 +80,10 @@ int RunOrfelka(char* programName)
     QGuiApplication::setDesktopFileName(QLatin1String(OrfelkaApplicationId));
 
     TForm1 form1;
+    TWindowLossWatch windowLoss(form1);
+    application.installNativeEventFilter(&windowLoss);
     form1.show();
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    application.removeNativeEventFilter(&windowLoss);
+    return exitCode;
 }

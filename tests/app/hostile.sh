@@ -356,6 +356,23 @@ case_odd_environment() {
     finish 0
 }
 
+# Another X client destroys the window: the program ends as when the
+# window is closed, exit code 0.
+case_destroyed_window() {
+    start; window || return
+    "$closer" --destroy "Орфелька" 10 >/dev/null || fail "no window to destroy"
+    for _ in $(seq 100); do
+        alive || break
+        sleep 0.1
+    done
+    if alive; then
+        fail "the program runs on without its window"
+        kill "$pid"
+    fi
+    ended=1
+    finish 0
+}
+
 # Without a display: DISPLAY unset, empty or naming no server, with the
 # platform asked for or by default. A message in both languages on stderr
 # and exit code 1, no abort.

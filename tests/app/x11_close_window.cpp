@@ -6,7 +6,10 @@
 // such window shows or it does not go within the time limit, which only
 // guards against a hung run.
 //
-// usage: x11_close_window TITLE [SECONDS [COMMAND]]
+// With --destroy it destroys the window instead, as any X client may
+// (XDestroyWindow), and exits.
+//
+// usage: x11_close_window [--destroy] TITLE [SECONDS [COMMAND]]
 
 #include <xcb/xcb.h>
 
@@ -73,6 +76,11 @@ xcb_window_t FindWindow(xcb_connection_t* connection, xcb_window_t root, const s
 
 int main(int argc, char** argv)
 {
+    const bool destroy = argc > 1 && std::strcmp(argv[1], "--destroy") == 0;
+    if (destroy) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s TITLE [SECONDS [COMMAND]]\n", argv[0]);
         return 2;
@@ -108,6 +116,13 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     if (argc > 3 && argv[3][0] != '\0' && std::system(argv[3]) == -1)
         std::fprintf(stderr, "cannot run %s\n", argv[3]);
+
+    if (destroy) {
+        xcb_destroy_window(connection, window);
+        xcb_flush(connection);
+        xcb_disconnect(connection);
+        return 0;
+    }
 
     // A program still starting may not yet listen; ask again until the
     // window is gone.
