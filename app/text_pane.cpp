@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -17,6 +18,11 @@ const QColor DisabledText(109, 109, 109);
 bool HasFormats(const QMimeData* source)
 {
     return source != nullptr && !source->formats().isEmpty();
+}
+
+bool CarriesUrls(const QDropEvent& event)
+{
+    return event.mimeData() != nullptr && event.mimeData()->hasUrls();
 }
 
 } // namespace
@@ -130,4 +136,31 @@ void TTextPane::inputMethodEvent(QInputMethodEvent* event)
         return;
     }
     QPlainTextEdit::inputMethodEvent(event);
+}
+
+void TTextPane::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (CarriesUrls(*event)) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::dragEnterEvent(event);
+}
+
+void TTextPane::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (CarriesUrls(*event)) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::dragMoveEvent(event);
+}
+
+void TTextPane::dropEvent(QDropEvent* event)
+{
+    if (CarriesUrls(*event)) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::dropEvent(event);
 }

@@ -16,6 +16,10 @@
 // counts one): a paste, drop or input method's text that would is refused
 // whole with the system beep, and typing stops at the bound. SetText is not
 // bounded.
+//
+// Dropped plain text goes in as typed text would; a drop that carries URLs
+// (files from a file manager, links from a browser) is not taken, so no
+// path or address lands in the text.
 class TTextPane : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -40,6 +44,10 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Whether putting `inserted` characters in place of the selection keeps

@@ -243,6 +243,46 @@ private slots:
         }
     }
 
+    // Dropped plain text goes in at the drop; files and links do not, even
+    // where they come with their path or address as text too.
+    void dropsTakePlainTextOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<QUrl>>("urls");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("plain text") << "ёж " << QList<QUrl>{} << "ёж Лето.";
+        QTest::newRow("a file") << "" << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/home/ученик/диктант.txt"))} << "Лето.";
+        QTest::newRow("a file with its path as text") << "/home/ученик/диктант.txt"
+                                                      << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/home/ученик/диктант.txt"))} << "Лето.";
+        QTest::newRow("two files") << "/tmp/a\n/tmp/b"
+                                   << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/a")), QUrl::fromLocalFile(QStringLiteral("/tmp/b"))} << "Лето.";
+        QTest::newRow("a link with its address") << "https://example.org/" << QList<QUrl>{QUrl(QStringLiteral("https://example.org/"))} << "Лето.";
+    }
+
+    void dropsTakePlainTextOnly()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<QUrl>, urls);
+        QFETCH(QString, result);
+        TPaneHost host;
+        QVERIFY(host.Active);
+        host.Pane->SetText(QStringLiteral("Лето."));
+        auto* data = new QMimeData;
+        if (!urls.isEmpty())
+            data->setUrls(urls);
+        if (!text.isEmpty())
+            data->setText(text);
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(host.Pane->viewport(), &enter);
+        QDragMoveEvent move(QPoint(2, 2), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(host.Pane->viewport(), &move);
+        QCOMPARE(move.isAccepted(), urls.isEmpty());
+        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(host.Pane->viewport(), &drop);
+        QCOMPARE(host.Pane->toPlainText(), result);
+        delete data;
+    }
+
     // Both sides of every dictation in the real window's panes: no stored
     // line wraps, and the whole correct text, down to the empty line after
     // its last CR LF, shows without scrolling.
