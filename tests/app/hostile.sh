@@ -6,8 +6,10 @@
 # outside this script's temporary folder, leave no process of its own behind
 # and end with the exit code the case names.
 #
-# usage: hostile.sh ORFELKA CLOSER CASE...   (inside xvfb-run, 1280x1024)
-# Cases are the functions named case_*; "all" runs every one.
+# usage: hostile.sh ORFELKA CLOSER CASE...
+# Cases are the functions named case_*; "all" runs every one. The script
+# starts its X servers itself (1280x1024), each on a display number the
+# server picks, so that runs beside it cannot take the same one.
 set -u
 orfelka=$1
 closer=$2
@@ -24,7 +26,23 @@ serving=""
 cleanup() {
     [ -n "$serving" ] && kill "$serving" 2>/dev/null
     [ -n "$tracer" ] && kill -KILL "$tracer" 2>/dev/null
+    [ -n "${main_server:-}" ] && kill "$main_server" 2>/dev/null
     rm -rf "$work"
+}
+
+# x_server FILE: starts an X server of its own, writes its display number
+# to FILE once it accepts clients; sets server.
+x_server() {
+    exec 3>"$1"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    server=$!
+    exec 3>&-
+    for _ in $(seq 200); do
+        [ -s "$1" ] && return 0
+        sleep 0.05
+    done
+    echo "FAIL: no X server" >&2
+    exit 1
 }
 
 fail() {
@@ -82,6 +100,7 @@ window() {
         sleep 0.1
     done
     fail "no window"
+    sed 's/^/  stderr: /' "$run/stderr" | head -20 >&2
     return 1
 }
 
@@ -138,9 +157,9 @@ pane_text() {
     # The program's copy, once it owns the clipboard (its targets are not
     # those of xclip); a paste still being served comes before it.
     for _ in $(seq 300); do
-        targets=$(xclip -selection clipboard -o -t TARGETS 2>/dev/null | tr '\n' ' ')
+        targets=$(timeout 5 xclip -selection clipboard -o -t TARGETS 2>/dev/null | tr '\n' ' ')
         if [ -n "$targets" ] && [ "$targets" != "TARGETS UTF8_STRING " ] \
-            && xclip -selection clipboard -o >"$run/text" 2>/dev/null; then
+            && timeout 10 xclip -selection clipboard -o >"$run/text" 2>/dev/null; then
             cat "$run/text"
             return 0
         fi
@@ -163,7 +182,7 @@ serve() {
     serving=$!
     # Owned once the targets are xclip's, not those of an earlier owner.
     for _ in $(seq 100); do
-        [ "$(xclip -selection "${2:-clipboard}" -o -t TARGETS 2>/dev/null | tr '\n' ' ')" = "TARGETS UTF8_STRING " ] && return 0
+        [ "$(timeout 5 xclip -selection "${2:-clipboard}" -o -t TARGETS 2>/dev/null | tr '\n' ' ')" = "TARGETS UTF8_STRING " ] && return 0
         sleep 0.1
     done
     fail "xclip did not take the selection"
@@ -401,14 +420,7 @@ case_no_display() {
 # The X server dies under the program: it ends with exit code 1, as Qt
 # ends a program whose connection broke.
 case_dying_x_server() {
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    server=$!
-    exec 3>&-
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.05
-    done
+    x_server "$work/display"
     saved=$DISPLAY
     DISPLAY=:$(cat "$work/display")
     start; window
@@ -417,6 +429,11 @@ case_dying_x_server() {
     DISPLAY=$saved
     finish 1
 }
+
+x_server "$work/main-display"
+main_server=$server
+export DISPLAY=":$(cat "$work/main-display")"
+unset XAUTHORITY
 
 cases=$*
 [ "$cases" = "all" ] && cases=$(grep -o '^case_[a-z0-9_]*' "$0" | sed 's/^case_//')
