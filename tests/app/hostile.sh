@@ -81,11 +81,12 @@ start() {
         sh -c 'echo $$ >"$0"; exec "$@"' "$run/pid" "$orfelka" "$@" \
         >"$run/stdout" 2>"$run/stderr" &
     tracer=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         [ -s "$run/pid" ] && break
         sleep 0.05
     done
-    pid=$(cat "$run/pid")
+    pid=$(cat "$run/pid" 2>/dev/null)
+    [ -n "$pid" ] || { fail "the program did not start"; pid=0; }
 }
 
 # Waits until the window is mapped and has drawn. By its class: the legacy
@@ -332,7 +333,10 @@ case_huge_paste() {
     alive || fail "the program died"
     rss_after=$(resident)
     echo "resident memory: $rss_before kB before, $rss_after kB after the refused paste"
-    [ $((rss_after - rss_before)) -le 8192 ] || fail "resident memory grew from $rss_before kB to $rss_after kB"
+    # A sanitizer's allocator keeps freed memory in quarantine: no figure.
+    if [ -z "${ASAN_OPTIONS:-}" ]; then
+        [ $((rss_after - rss_before)) -le 8192 ] || fail "resident memory grew from $rss_before kB to $rss_after kB"
+    fi
     finish 0
 }
 
