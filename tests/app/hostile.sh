@@ -102,6 +102,8 @@ window() {
     done
     fail "no window"
     sed 's/^/  stderr: /' "$run/stderr" | head -20 >&2
+    ps -o pid,stat,wchan:20,args -p "$pid" >&2
+    tail -n 5 "$run/trace" >&2
     return 1
 }
 
