@@ -118,10 +118,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot run %s\n", argv[3]);
 
     if (destroy) {
-        xcb_destroy_window(connection, window);
-        xcb_flush(connection);
+        const auto error = Own(xcb_request_check(connection, xcb_destroy_window_checked(connection, window)));
+        if (error)
+            std::fprintf(stderr, "cannot destroy the window: X error %d\n", error->error_code);
         xcb_disconnect(connection);
-        return 0;
+        return error ? 1 : 0;
     }
 
     // A program still starting may not yet listen; ask again until the
