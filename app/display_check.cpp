@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #if ORFELKA_HAVE_XCB
+#include <csignal>
 #include <xcb/xcb.h>
 #endif
 
@@ -11,9 +12,16 @@ namespace {
 bool XServerAnswers(const QByteArray& display)
 {
 #if ORFELKA_HAVE_XCB
+    // A server that drops the connection during the handshake must not end
+    // the program with SIGPIPE.
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &previous);
     xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
     const bool answers = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
+    sigaction(SIGPIPE, &previous, nullptr);
     return answers;
 #else
     Q_UNUSED(display);
