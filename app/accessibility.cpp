@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "pane_accessibility.h"
 #include "text_label.h"
 
 #include <QAccessible>
@@ -115,6 +116,7 @@ void InstallAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
+        InstallPaneAccessibility();
         return true;
     }();
     (void)installed;

@@ -5,7 +5,7 @@
 #include <QThread>
 #include <QWindow>
 
-#if QT_CONFIG(xcb) && defined(ORFELKA_HAVE_XCB)
+#if QT_CONFIG(xcb) && ORFELKA_HAVE_XCB
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -102,7 +102,7 @@ std::optional<QMargins> AskTheWindowManager(xcb_connection_t* connection, xcb_wi
 
 QMargins FrameExtents(QWindow& window)
 {
-#if QT_CONFIG(xcb) && defined(ORFELKA_HAVE_XCB)
+#if QT_CONFIG(xcb) && ORFELKA_HAVE_XCB
     if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
         if (xcb_connection_t* connection = x11->connection()) {
             if (const auto answer = AskTheWindowManager(connection, static_cast<xcb_window_t>(window.winId())))

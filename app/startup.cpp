@@ -1,13 +1,19 @@
 #include "startup.h"
 
+#include "display_check.h"
 #include "orfelka_version.h"
 #include "qt_translation.h"
+#include "quiet_start.h"
 #include "session_manager.h"
 #include "unit1.h"
+#include "window_loss.h"
 
 #include <QApplication>
 #include <QImageReader>
 #include <QPixmap>
+
+#include <cstdio>
+#include <optional>
 
 QIcon ProgramIcon()
 {
@@ -26,10 +32,20 @@ int RunOrfelka(char* programName)
 {
     // Command-line arguments change nothing: the toolkit sees only the
     // program's own name, so it finds no -style, -reverse or -stylesheet.
+    // Without a display Qt would abort; say what is missing instead.
+    const QByteArray noDisplay = MissingDisplayMessage();
+    if (!noDisplay.isEmpty()) {
+        std::fputs(noDisplay.constData(), stderr);
+        return 1;
+    }
     static char fallbackName[] = "orfelka";
     int argc = 1;
     char* argv[] = {programName != nullptr ? programName : fallbackName, nullptr};
+    // Starting writes nothing and starts no other process.
+    KeepSessionBusFromStarting();
+    std::optional<TRuntimeFolderGuard> runtimeFolder(std::in_place);
     QApplication application(argc, argv);
+    runtimeFolder.reset();
     InstallQtTranslation();
     NeverRestartWithTheSession();
     QApplication::setWindowIcon(ProgramIcon());
@@ -39,6 +55,10 @@ int RunOrfelka(char* programName)
     QGuiApplication::setDesktopFileName(QLatin1String(OrfelkaApplicationId));
 
     TForm1 form1;
+    TWindowLossWatch windowLoss(form1);
+    application.installNativeEventFilter(&windowLoss);
     form1.show();
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    application.removeNativeEventFilter(&windowLoss);
+    return exitCode;
 }

@@ -10,5 +10,6 @@ QIcon ProgramIcon();
 
 // The whole life of the program: the application object, which sees only the
 // program's own name, the one window Form1, the event loop until that window
-// is closed. Returns the process's exit code, 0.
+// is closed. Returns the process's exit code, 0; or 1 at once, with a message
+// on stderr, when there is no display to open the window on.
 int RunOrfelka(char* programName);

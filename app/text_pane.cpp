@@ -1,6 +1,10 @@
 #include "text_pane.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPalette>
 #include <QScrollBar>
@@ -14,6 +18,11 @@ const QColor DisabledText(109, 109, 109);
 bool HasFormats(const QMimeData* source)
 {
     return source != nullptr && !source->formats().isEmpty();
+}
+
+bool CarriesUrls(const QDropEvent& event)
+{
+    return event.mimeData() != nullptr && event.mimeData()->hasUrls();
 }
 
 } // namespace
@@ -82,6 +91,78 @@ bool TTextPane::canInsertFromMimeData(const QMimeData* source) const
 
 void TTextPane::insertFromMimeData(const QMimeData* source)
 {
-    if (HasFormats(source))
-        QPlainTextEdit::insertFromMimeData(source);
+    if (!HasFormats(source))
+        return;
+    // A plain text pane inserts the text and nothing else of the data.
+    if (!isReadOnly() && source->hasText() && !Fits(source->text().size()))
+        return;
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+bool TTextPane::Fits(qsizetype inserted, qsizetype alsoReplaced) const
+{
+    const qsizetype length = document()->characterCount() - 1;
+    const QTextCursor cursor = textCursor();
+    const qsizetype kept = length - (cursor.selectionEnd() - cursor.selectionStart()) - alsoReplaced;
+    if (inserted <= MaxLength - kept)
+        return true;
+    QApplication::beep();
+    return false;
+}
+
+void TTextPane::keyPressEvent(QKeyEvent* event)
+{
+    // What a key inserts: a line break for Enter, else its printable text.
+    if (!isReadOnly() && !event->matches(QKeySequence::Paste)) {
+        qsizetype inserted = 0;
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            inserted = 1;
+        else if (!event->text().isEmpty() && event->text().front().isPrint())
+            inserted = event->text().size();
+        if (inserted > 0 && !Fits(inserted)) {
+            event->accept();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TTextPane::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!isReadOnly() && !event->commitString().isEmpty()
+        && !Fits(event->commitString().size(), event->replacementLength())) {
+        // The composition ends and nothing of it enters the text.
+        QInputMethodEvent nothing;
+        QPlainTextEdit::inputMethodEvent(&nothing);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void TTextPane::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (CarriesUrls(*event)) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::dragEnterEvent(event);
+}
+
+void TTextPane::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (CarriesUrls(*event)) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::dragMoveEvent(event);
+}
+
+void TTextPane::dropEvent(QDropEvent* event)
+{
+    if (CarriesUrls(*event)) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::dropEvent(event);
 }

@@ -12,10 +12,20 @@
 // bar is always there and the horizontal one never.
 // Tab moves the focus on instead of inserting a tab. Read-only keeps the text
 // selectable and scrollable by mouse and keyboard.
+//
+// No editing makes the text longer than MaxLength characters (a line break
+// counts one): a paste, drop or input method's text that would is refused
+// whole with the system beep, and typing stops at the bound. SetText is not
+// bounded.
+//
+// Dropped plain text goes in as typed text would; a drop that carries URLs
+// (files from a file manager, links from a browser) is not taken, so no
+// path or address lands in the text.
 class TTextPane : public QPlainTextEdit {
     Q_OBJECT
 public:
     static constexpr int InnerMargin = 1;
+    static constexpr qsizetype MaxLength = 100000;
 
     TTextPane(const QString& objectName, QWidget* parent);
 
@@ -32,4 +42,16 @@ protected:
     // the first of no formats. Data without a format is nothing to insert.
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Whether putting `inserted` characters in place of the selection keeps
+    // the text within MaxLength; beeps when it does not.
+    bool Fits(qsizetype inserted, qsizetype alsoReplaced = 0) const;
 };

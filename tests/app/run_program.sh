@@ -3,8 +3,15 @@
 # start it but with a command line full of toolkit options and a fresh HOME,
 # closes its window the way a window manager's close box does, and checks:
 # the exit code is 0; the window is 851 x 613 and centred on the screen;
-# no file is opened for writing or created, the style sheet named on the
-# command line is never opened, and HOME and the runtime folder stay empty.
+# no file is opened for writing or created, no other program is started,
+# the style sheet named on the command line is never opened, HOME and the
+# runtime folder stay empty, and no process of the run outlives it.
+#
+# The same in the environments of a bare X session: no session bus address
+# (libdbus would start a bus of its own), no XDG_RUNTIME_DIR or one naming a
+# missing folder (Qt would create it). Where a session bus or an
+# accessibility bus (AT_SPI_BUS_ADDRESS) is given, the program still
+# connects to it.
 #
 # usage: run_program.sh ORFELKA CLOSER   (inside xvfb-run, screen 1280x1024)
 set -u
@@ -12,51 +19,131 @@ orfelka=$1
 closer=$2
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
 sheet="$work/red.qss"
 echo 'QWidget { background: red; }' > "$sheet"
 
 fail() {
     echo "FAIL: $*" >&2
-    exit 1
+    failures=$((failures + 1))
 }
 
-# A desktop session has a session bus; without one libdbus would start
-# dbus-launch, whose files belong to no program of ours.
-HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: \
-QT_QPA_PLATFORM=xcb \
-    strace -f -qq -e trace=%file,%desc -o "$work/trace" \
-    "$orfelka" -reverse -style windows -stylesheet "$sheet" -qwindowgeometry 300x200+5+5 &
-pid=$!
+bus=""
+cleanup() {
+    [ -n "$bus" ] && kill "$bus" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
 
-geometry=$("$closer" "Орфелька" 60) || { kill "$pid" 2>/dev/null; fail "the window did not show or close"; }
-wait "$pid"
-rc=$?
+# Names on the bus at ADDRESS, the asker's own included.
+bus_names() {
+    dbus-send --bus="$1" --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListNames \
+        | grep -c -E 'string ":'
+}
 
-[ "$rc" -eq 0 ] || fail "exit code $rc"
-[ "$geometry" = "851x613+214+205" ] || fail "window at $geometry, expected 851x613+214+205"
+# run NAME ENV=VALUE...: one run in a bare environment plus ENV.
+run() {
+    name=$1
+    shift
+    before=$failures
+    rm -rf "$work/home" "$work/runtime" "$work/tmp"
+    mkdir "$work/home" "$work/runtime" "$work/tmp"
+    chmod 700 "$work/runtime"
+    # shellcheck disable=SC2046
+    env -i PATH="$PATH" DISPLAY="$DISPLAY" ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} \
+        HOME="$work/home" TMPDIR="$work/tmp" QT_QPA_PLATFORM=xcb ORFELKA_RUN="$work" \
+        ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
+        ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} "$@" \
+        strace -f -qq -e trace=%file,%desc -o "$work/trace" \
+        "$orfelka" -reverse -style windows -stylesheet "$sheet" -qwindowgeometry 300x200+5+5 &
+    pid=$!
 
-# The command line itself is in the execve line; nothing else may name it.
-if grep -v 'execve(' "$work/trace" | grep -F -q "$sheet"; then
-    grep -v 'execve(' "$work/trace" | grep -F "$sheet" >&2
-    fail "the style sheet of the command line was looked at"
-fi
+    geometry=$("$closer" "Орфелька" 60 "$during") || { kill "$pid" 2>/dev/null; fail "$name: the window did not show or close"; }
+    # strace ends when every process of the run has ended.
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        fail "$name: the run did not end: a process of it lives on"
+        for environ in /proc/[0-9]*/environ; do
+            if grep -q -a -F "ORFELKA_RUN=$work" "$environ" 2>/dev/null; then
+                p=${environ#/proc/}
+                kill "${p%/environ}" 2>/dev/null
+            fi
+        done
+    fi
+    wait "$pid"
+    rc=$?
 
-# Opened for writing or created, successfully: only /dev/null may be. (A
-# call that strace shows split in two counts whatever its result.)
-written=$(grep -E '^[0-9]+ +(open|openat|openat2|creat)\(' "$work/trace" \
-    | grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(' \
-    | grep -v -E '= -1 E[A-Z]+' \
-    | grep -v -F '"/dev/null"' || true)
-[ -z "$written" ] || { echo "$written" >&2; fail "files opened for writing"; }
+    [ "$rc" -eq 0 ] || fail "$name: exit code $rc"
+    [ "$geometry" = "851x613+214+205" ] || fail "$name: window at $geometry, expected 851x613+214+205"
 
-made=$(grep -E '^[0-9]+ +(mkdir|mkdirat|rename|renameat2?|unlink|unlinkat|link|linkat|symlink|symlinkat|truncate|mknod|mknodat)\(' "$work/trace" \
-    | grep -v -E '= -1 E[A-Z]+' || true)
-[ -z "$made" ] || { echo "$made" >&2; fail "files created, moved or removed"; }
+    # The command line itself is in the execve line; nothing else may name it.
+    if grep -v 'execve(' "$work/trace" | grep -F -q "$sheet"; then
+        grep -v 'execve(' "$work/trace" | grep -F "$sheet" >&2
+        fail "$name: the style sheet of the command line was looked at"
+    fi
 
-left=$(find "$work/home" "$work/runtime" -mindepth 1)
-[ -z "$left" ] || { echo "$left" >&2; fail "files left in HOME or the runtime folder"; }
+    # Opened for writing or created, successfully: only /dev/null may be. (A
+    # call that strace shows split in two counts whatever its result.)
+    written=$(grep -E '^[0-9]+ +(open|openat|openat2|creat)\(' "$work/trace" \
+        | grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(' \
+        | grep -v -E '= -1 E[A-Z]+' \
+        | grep -v -F '"/dev/null"' || true)
+    [ -z "$written" ] || { echo "$written" >&2; fail "$name: files opened for writing"; }
 
-echo "ok: exit code 0, $geometry, nothing written"
+    made=$(grep -E '^[0-9]+ +(mkdir|mkdirat|rename|renameat2?|unlink|unlinkat|link|linkat|symlink|symlinkat|truncate|mknod|mknodat)\(' "$work/trace" \
+        | grep -v -E '= -1 E[A-Z]+' || true)
+    [ -z "$made" ] || { echo "$made" >&2; fail "$name: files created, moved or removed"; }
+
+    # Only the program itself is executed, even where a program it would
+    # start is missing.
+    started=$(grep -E '^[0-9]+ +execve\(' "$work/trace" | grep -v -F "execve(\"$orfelka\"" || true)
+    [ -z "$started" ] || { echo "$started" >&2; fail "$name: other programs started"; }
+
+    left=$(find "$work/home" "$work/runtime" "$work/tmp" -mindepth 1)
+    [ -z "$left" ] || { echo "$left" >&2; fail "$name: files left in HOME, TMPDIR or the runtime folder"; }
+
+    for environ in /proc/[0-9]*/environ; do
+        if grep -q -a -F "ORFELKA_RUN=$work" "$environ" 2>/dev/null; then
+            p=${environ#/proc/}
+            p=${p%/environ}
+            fail "$name: process left running: $(tr '\0' ' ' </proc/"$p"/cmdline 2>/dev/null)"
+            kill "$p" 2>/dev/null
+        fi
+    done
+    [ "$failures" -ne "$before" ] || echo "ok: $name: exit code 0, $geometry, nothing written"
+}
+
+failures=0
+during=""
+run "a desktop session's environment" XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS=disabled:
+run "no session bus, no XDG_RUNTIME_DIR"
+run "XDG_RUNTIME_DIR naming a missing folder" XDG_RUNTIME_DIR="$work/missing"
+[ ! -e "$work/missing" ] || fail "the missing runtime folder was created"
+: >"$work/file"
+run "XDG_RUNTIME_DIR naming a file" XDG_RUNTIME_DIR="$work/file"
+run "XDG_RUNTIME_DIR open to all" XDG_RUNTIME_DIR="$work/tmp"
+
+# A bus of the test's own, standing for the session bus and for the
+# accessibility bus: while the window is up, the program is on it.
+mkdir "$work/bus"
+dbus-daemon --session --address="unix:dir=$work/bus" --nofork --print-address=3 3>"$work/bus-address" 2>/dev/null &
+bus=$!
+for _ in $(seq 100); do
+    [ -s "$work/bus-address" ] && break
+    sleep 0.05
+done
+address=$(head -n 1 "$work/bus-address")
+alone=$(bus_names "$address")
+printf '#!/bin/sh\n[ "$(dbus-send --bus="%s" --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListNames | grep -c -E '"'"'string ":'"'"')" -gt %s ] && touch "%s/on-bus"\n' \
+    "$address" "$alone" "$work" >"$work/on-bus.sh"
+during="sh $work/on-bus.sh"
+run "an accessibility bus and no session bus" AT_SPI_BUS_ADDRESS="$address"
+[ -e "$work/on-bus" ] || fail "the program was not on the accessibility bus"
+rm -f "$work/on-bus"
+run "a session bus" DBUS_SESSION_BUS_ADDRESS="$address" XDG_RUNTIME_DIR="$work/runtime"
+[ -e "$work/on-bus" ] || fail "the program was not on the session bus"
+
+[ "$failures" -eq 0 ] || exit 1
+

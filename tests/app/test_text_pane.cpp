@@ -12,6 +12,10 @@
 #include "text_pane.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -50,6 +54,37 @@ void Type(QWidget* widget, const QString& text)
 {
     for (const QChar c : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Puts `text` into the focused pane the way `how` names: "paste" from the
+// clipboard, "drop" of plain text at the pane's top-left, "input method"
+// as a committed composition (a drop from outside inserts at the drop and
+// replaces no selection), "typing" key by key, "enter" as one Enter.
+void Insert(TTextPane* pane, const QString& how, const QString& text)
+{
+    if (how == QLatin1String("paste")) {
+        QGuiApplication::clipboard()->setText(text);
+        pane->paste();
+    } else if (how == QLatin1String("drop")) {
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pane->viewport(), &enter);
+        QDragMoveEvent move(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pane->viewport(), &move);
+        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pane->viewport(), &drop);
+    } else if (how == QLatin1String("input method")) {
+        QInputMethodEvent composing(QStringLiteral("ё"), {});
+        QApplication::sendEvent(pane, &composing);
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(pane, &commit);
+    } else if (how == QLatin1String("typing")) {
+        Type(pane, text);
+    } else if (how == QLatin1String("enter")) {
+        QTest::keyClick(pane, Qt::Key_Return);
+    }
 }
 
 } // namespace
@@ -189,6 +224,100 @@ private slots:
             QCOMPARE(line.mid(first.textStart(), first.textLength()), firstDisplayLine);
         }
         QCOMPARE(host.Pane->Text(), text);
+    }
+
+    // No insertion makes the text longer than the bound: one that would is
+    // refused whole, one that fits (also by replacing a selection) goes in.
+    void insertionsStopAtTheBound_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("inserted");
+        QTest::addColumn<bool>("accepted");
+        const int bound = static_cast<int>(TTextPane::MaxLength);
+        for (const char* how : {"paste", "drop", "input method"}) {
+            QTest::addRow("%s filling the pane exactly", how) << how << bound - 10 << 0 << 10 << true;
+            QTest::addRow("%s one beyond", how) << how << bound - 10 << 0 << 11 << false;
+            if (QLatin1String(how) != QLatin1String("drop"))
+                QTest::addRow("%s replacing a selection", how) << how << bound << 20 << 20 << true;
+            QTest::addRow("%s of 200 000 into an empty pane", how) << how << 0 << 0 << 200000 << false;
+        }
+        QTest::newRow("typing up to the bound") << "typing" << bound - 3 << 0 << 3 << true;
+        QTest::newRow("typing at the bound") << "typing" << bound << 0 << 1 << false;
+        QTest::newRow("typing over a selection at the bound") << "typing" << bound << 1 << 1 << true;
+        QTest::newRow("Enter at the bound") << "enter" << bound << 0 << 1 << false;
+        QTest::newRow("Enter below the bound") << "enter" << bound - 1 << 0 << 1 << true;
+    }
+
+    void insertionsStopAtTheBound()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, length);
+        QFETCH(int, selected);
+        QFETCH(int, inserted);
+        QFETCH(bool, accepted);
+        TPaneHost host;
+        QVERIFY(host.Active);
+        // Lines of 99 letters and a break, as long as `length`.
+        QString text;
+        while (text.size() < length)
+            text += text.size() % 100 == 99 ? QChar(u'\n') : QChar(u'а');
+        host.Pane->setPlainText(text);
+        QTextCursor cursor = host.Pane->textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(selected, QTextCursor::KeepAnchor);
+        host.Pane->setTextCursor(cursor);
+        const QString before = host.Pane->toPlainText();
+
+        Insert(host.Pane, how, QString(inserted, QChar(u'ж')));
+        const QString after = host.Pane->toPlainText();
+        if (accepted) {
+            QCOMPARE(after.size(), before.size() - selected + inserted);
+            QVERIFY(after.size() <= TTextPane::MaxLength);
+        } else {
+            QCOMPARE(after, before);
+        }
+    }
+
+    // Dropped plain text goes in at the drop; files and links do not, even
+    // where they come with their path or address as text too.
+    void dropsTakePlainTextOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<QUrl>>("urls");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("plain text") << "ёж " << QList<QUrl>{} << "ёж Лето.";
+        QTest::newRow("a file") << "" << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/home/ученик/диктант.txt"))} << "Лето.";
+        QTest::newRow("a file with its path as text") << "/home/ученик/диктант.txt"
+                                                      << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/home/ученик/диктант.txt"))} << "Лето.";
+        QTest::newRow("two files") << "/tmp/a\n/tmp/b"
+                                   << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/a")), QUrl::fromLocalFile(QStringLiteral("/tmp/b"))} << "Лето.";
+        QTest::newRow("a link with its address") << "https://example.org/" << QList<QUrl>{QUrl(QStringLiteral("https://example.org/"))} << "Лето.";
+    }
+
+    void dropsTakePlainTextOnly()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<QUrl>, urls);
+        QFETCH(QString, result);
+        TPaneHost host;
+        QVERIFY(host.Active);
+        host.Pane->SetText(QStringLiteral("Лето."));
+        auto* data = new QMimeData;
+        if (!urls.isEmpty())
+            data->setUrls(urls);
+        if (!text.isEmpty())
+            data->setText(text);
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(host.Pane->viewport(), &enter);
+        QDragMoveEvent move(QPoint(2, 2), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(host.Pane->viewport(), &move);
+        QCOMPARE(move.isAccepted(), urls.isEmpty());
+        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(host.Pane->viewport(), &drop);
+        QCOMPARE(host.Pane->toPlainText(), result);
+        delete data;
     }
 
     // Both sides of every dictation in the real window's panes: no stored

@@ -1,11 +1,15 @@
 // Test helper for a real X server: waits until a top-level window with the
 // given title is mapped, prints its place and size as WIDTHxHEIGHT+X+Y and
 // asks it to close the way a window manager's close box does
-// (WM_DELETE_WINDOW), until it is gone. Exits 1 if no such window shows or
-// it does not go within the time limit, which only guards against a hung
-// run.
+// (WM_DELETE_WINDOW), until it is gone. A COMMAND given runs (through the
+// shell) while the window is up, before it is asked to close. Exits 1 if no
+// such window shows or it does not go within the time limit, which only
+// guards against a hung run.
 //
-// usage: x11_close_window TITLE [SECONDS]
+// With --destroy it destroys the window instead, as any X client may
+// (XDestroyWindow), and exits.
+//
+// usage: x11_close_window [--destroy] TITLE [SECONDS [COMMAND]]
 
 #include <xcb/xcb.h>
 
@@ -72,8 +76,13 @@ xcb_window_t FindWindow(xcb_connection_t* connection, xcb_window_t root, const s
 
 int main(int argc, char** argv)
 {
+    const bool destroy = argc > 1 && std::strcmp(argv[1], "--destroy") == 0;
+    if (destroy) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s TITLE [SECONDS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s TITLE [SECONDS [COMMAND]]\n", argv[0]);
         return 2;
     }
     const std::string title = argv[1];
@@ -105,6 +114,16 @@ int main(int argc, char** argv)
     if (geometry)
         std::printf("%ux%u+%d+%d\n", geometry->width, geometry->height, geometry->x, geometry->y);
     std::fflush(stdout);
+    if (argc > 3 && argv[3][0] != '\0' && std::system(argv[3]) == -1)
+        std::fprintf(stderr, "cannot run %s\n", argv[3]);
+
+    if (destroy) {
+        const auto error = Own(xcb_request_check(connection, xcb_destroy_window_checked(connection, window)));
+        if (error)
+            std::fprintf(stderr, "cannot destroy the window: X error %d\n", error->error_code);
+        xcb_disconnect(connection);
+        return error ? 1 : 0;
+    }
 
     // A program still starting may not yet listen; ask again until the
     // window is gone.
