@@ -2,6 +2,9 @@
 
 #include "comparison.h"
 #include "content_checks.h"
+#include "mistake_rules.h"
+
+#include <QMap>
 
 #include <QTextStream>
 
@@ -47,41 +50,149 @@ QString Cell(const QString& text)
     return cell;
 }
 
+// A check word as the key shows it: the + that gives its stress becomes an
+// accent over the vowel.
+QString ShownCheckWord(const QString& field)
+{
+    QString shown;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] != u'+') {
+            shown += field[i];
+            continue;
+        }
+        if (i + 1 < field.size()) {
+            shown += field[i + 1];
+            if (field[i + 1].toLower() != u'ё')
+                shown += QChar(0x0301);
+            ++i;
+        }
+    }
+    return shown;
+}
+
+// "1–3, 5, 7 (2)": dictation numbers, runs joined by a dash, the count of
+// mistakes in brackets where it is more than one.
+QString Numbers(const QMap<int, int>& counts)
+{
+    QStringList parts;
+    QList<int> run;
+    auto flush = [&parts, &run] {
+        if (run.size() >= 3)
+            parts.append(QStringLiteral("%1–%2").arg(run.first()).arg(run.last()));
+        else
+            for (const int n : run)
+                parts.append(QString::number(n));
+        run.clear();
+    };
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > 1) {
+            flush();
+            parts.append(QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value()));
+            continue;
+        }
+        if (!run.isEmpty() && run.last() + 1 != it.key())
+            flush();
+        run.append(it.key());
+    }
+    flush();
+    return parts.join(QStringLiteral(", "));
+}
+
+struct TKeyEntry {
+    const TContentEntry* Entry = nullptr;
+    TComparison Cmp;
+    QList<int> NoteOfEdit; // empty: the dictation names no rules yet
+};
+
 } // namespace
 
 QString TeacherKey(const TContentFolder& folder)
 {
+    QList<TKeyEntry> entries;
+    for (const TContentEntry& entry : folder.Entries) {
+        if (!entry.Correct || !entry.Error)
+            continue;
+        const TEntryParts parts = SplitEntry(entry);
+        TKeyEntry key{&entry, Compare(parts.CorrectText, parts.ErrorText), {}};
+        if (entry.Mistakes)
+            key.NoteOfEdit = MatchNotes(key.Cmp.Edits, entry.Mistakes->Notes, key.Cmp.Correct.Text).NoteOfEdit;
+        entries.append(key);
+    }
+
+    QMap<QString, QMap<int, int>> byRule;
+    QMap<int, int> unnamed;
+    for (const TKeyEntry& key : entries) {
+        if (key.NoteOfEdit.isEmpty()) {
+            unnamed.insert(key.Entry->Number, 1);
+            continue;
+        }
+        for (const int note : key.NoteOfEdit) {
+            if (note >= 0)
+                ++byRule[key.Entry->Mistakes->Notes[note].Rule][key.Entry->Number];
+        }
+    }
+
     QString out;
     QTextStream s(&out);
     s << "# Ключ к диктантам\n\n"
          "<!-- Этот файл составляет программа orfelka-key по файлам data/. Не правьте его вручную: "
          "после изменения диктанта выполните cmake --build build --target key. -->\n\n"
          "Для каждого диктанта указаны его начало, число слов в правильном тексте и все ошибки, "
-         "вставленные в текст с ошибками: как слово написано там, как оно пишется правильно и "
-         "какая это ошибка.\n\n"
+         "вставленные в текст с ошибками: как слово написано там, как оно пишется правильно, на какое "
+         "правило эта ошибка и, если у правила оно есть, проверочное слово.\n\n"
          "Как считаются ошибки. Ошибка — это одно место, где текст с ошибками расходится с "
          "правильным: одна неверная, лишняя или пропущенная буква, пропущенный или лишний пробел "
          "(слова написаны слитно или часть слова отделена), пропущенный или неверный знак "
          "препинания. Если в одном слове две ошибки, оно стоит в таблице дважды и считается за "
          "две. Слова, написанные слитно, показаны вместе: «нагорки» вместо «на горке» — это две "
          "ошибки, предлог слитно и безударная гласная. Знак препинания показан вместе со словом, "
-         "к которому он относится.\n";
-    for (const TContentEntry& entry : folder.Entries) {
-        if (!entry.Correct || !entry.Error)
-            continue;
-        const TEntryParts parts = SplitEntry(entry);
-        const TComparison cmp = Compare(parts.CorrectText, parts.ErrorText);
+         "к которому он относится.\n\n"
+         "## Правила и диктанты\n\n"
+         "Чтобы выбрать диктанты на нужное правило, найдите его в таблице: в последнем столбце "
+         "перечислены диктанты, в которых есть ошибки на это правило. Если таких ошибок в диктанте "
+         "несколько, их число стоит в скобках.\n\n"
+         "| Правило | Ошибок | Диктанты |\n"
+         "|---|---:|---|\n";
+    for (const TMistakeRule& rule : MistakeRules()) {
+        const QMap<int, int> counts = byRule.value(rule.Name);
+        int total = 0;
+        for (const int n : counts)
+            total += n;
+        s << "| " << rule.Name << " | " << (total > 0 ? QString::number(total) : QStringLiteral("—")) << " | "
+          << (counts.isEmpty() ? QStringLiteral("—") : Numbers(counts)) << " |\n";
+    }
+    if (!unnamed.isEmpty())
+        s << (unnamed.size() == 1 ? "\nВ диктанте " : "\nВ диктантах ") << Numbers(unnamed)
+          << " правила ещё не указаны: для их ошибок ключ называет только вид ошибки.\n";
+
+    for (const TKeyEntry& key : entries) {
+        const TComparison& cmp = key.Cmp;
         const qsizetype words = Words(cmp.Correct.Text).size();
-        s << "\n## Диктант " << entry.Number << "\n\n"
+        s << "\n## Диктант " << key.Entry->Number << "\n\n"
           << "«" << Opening(cmp.Correct.Text) << "» — " << Counted(words, u"слово", u"слова", u"слов") << ", "
-          << Counted(cmp.Edits.size(), u"ошибка", u"ошибки", u"ошибок") << ".\n\n"
-          << "| № | Написано | Правильно | Ошибка |\n"
-          << "|---:|---|---|---|\n";
+          << Counted(cmp.Edits.size(), u"ошибка", u"ошибки", u"ошибок") << ".\n\n";
+        if (key.NoteOfEdit.isEmpty())
+            s << "| № | Написано | Правильно | Ошибка |\n"
+              << "|---:|---|---|---|\n";
+        else
+            s << "| № | Написано | Правильно | Правило | Проверочное слово |\n"
+              << "|---:|---|---|---|---|\n";
         int row = 0;
-        for (const TEdit& edit : cmp.Edits) {
+        for (qsizetype i = 0; i < cmp.Edits.size(); ++i) {
+            const TEdit& edit = cmp.Edits[i];
             const QString kind = edit.Kind ? KindName(*edit.Kind) : QStringLiteral("не распознана");
-            s << "| " << ++row << " | " << Cell(edit.Written) << " | " << Cell(edit.Right) << " | " << kind
-              << " |\n";
+            s << "| " << ++row << " | " << Cell(edit.Written) << " | " << Cell(edit.Right) << " | ";
+            if (key.NoteOfEdit.isEmpty()) {
+                s << kind << " |\n";
+                continue;
+            }
+            const int note = key.NoteOfEdit[i];
+            if (note < 0) {
+                s << kind << " | |\n";
+                continue;
+            }
+            const TMistakeNote& line = key.Entry->Mistakes->Notes[note];
+            s << Cell(line.Rule) << " | " << Cell(ShownCheckWord(line.CheckWord)) << " |\n";
         }
     }
     s.flush();
