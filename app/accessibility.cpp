@@ -14,8 +14,7 @@ class TLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfa
 public:
     explicit TLabelAccessible(TTextLabel* label)
         : QAccessibleWidget(label, qobject_cast<TClickLabel*>(label) ? QAccessible::Button : QAccessible::StaticText)
-    {
-    }
+    { }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -53,11 +52,11 @@ public:
     // QAccessibleTextInterface: the shown text, which cannot be selected.
     void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
     int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
     int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
+    void setCursorPosition(int) override { }
     QString text(int startOffset, int endOffset) const override
     {
         return Label()->text().mid(startOffset, endOffset - startOffset);
@@ -85,7 +84,7 @@ public:
         }
         return -1;
     }
-    void scrollToSubstring(int, int) override {}
+    void scrollToSubstring(int, int) override { }
     QString attributes(int, int* startOffset, int* endOffset) const override
     {
         *startOffset = 0;

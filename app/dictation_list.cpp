@@ -20,16 +20,14 @@ namespace {
 
 bool IsArrow(int key)
 {
-    return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right
-        || key == Qt::Key_Down;
+    return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
 }
 
 } // namespace
 
 TDictationList::TDictationList(int count, QWidget* parent)
     : TDictationList(count, QFont(), QColor(), parent)
-{
-}
+{ }
 
 TDictationList::TDictationList(int count, const QFont& font, const QColor& captionColour, QWidget* parent)
     : QScrollArea(parent)
@@ -83,10 +81,7 @@ TDictationList::TDictationList(int count, const QFont& font, const QColor& capti
     verticalScrollBar()->setTracking(false);
 }
 
-int TDictationList::Count() const
-{
-    return static_cast<int>(Buttons.size());
-}
+int TDictationList::Count() const { return static_cast<int>(Buttons.size()); }
 
 void TDictationList::ScrollIntoView(const QWidget& child)
 {
@@ -132,8 +127,7 @@ bool TDictationList::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (IsArrow(key->key())) {
-            MoveFocus(index,
-                key->key() == Qt::Key_Right || key->key() == Qt::Key_Down);
+            MoveFocus(index, key->key() == Qt::Key_Right || key->key() == Qt::Key_Down);
             return true;
         }
         if (ClickedByEnter(*Buttons[index], *key))
@@ -164,8 +158,7 @@ void TDictationList::MoveFocus(int from, bool forward)
     for (int step = 1; step < count; ++step) {
         const int i = ((forward ? from + step : from - step) % count + count) % count;
         QPushButton* button = Buttons[i];
-        if (button->isVisible() && button->isEnabled()
-            && (button->focusPolicy() & Qt::TabFocus)) {
+        if (button->isVisible() && button->isEnabled() && (button->focusPolicy() & Qt::TabFocus)) {
             button->setFocus(Qt::TabFocusReason);
             return;
         }

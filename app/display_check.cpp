@@ -14,8 +14,8 @@ bool XServerAnswers(const QByteArray& display)
 #if ORFELKA_HAVE_XCB
     // A server that drops the connection during the handshake must not end
     // the program with SIGPIPE.
-    struct sigaction ignore {};
-    struct sigaction previous {};
+    struct sigaction ignore { };
+    struct sigaction previous { };
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, &previous);
     xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
@@ -36,7 +36,8 @@ QByteArray MissingDisplayMessage()
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith("xcb"))
         return {};
-    if (platform.isEmpty() && qgetenv("XDG_SESSION_TYPE") == "wayland" && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    if (platform.isEmpty() && qgetenv("XDG_SESSION_TYPE") == "wayland"
+        && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return {};
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty()) {
@@ -45,6 +46,8 @@ QByteArray MissingDisplayMessage()
     }
     if (XServerAnswers(display))
         return {};
-    return "Не удалось открыть окно: нет графического экрана (DISPLAY=" + display + ": X-сервер не отвечает).\n"
-           "Cannot open a window: no graphical display (DISPLAY=" + display + ": no X server answers).\n";
+    return "Не удалось открыть окно: нет графического экрана (DISPLAY=" + display
+        + ": X-сервер не отвечает).\n"
+          "Cannot open a window: no graphical display (DISPLAY="
+        + display + ": no X server answers).\n";
 }

@@ -9,8 +9,8 @@ namespace {
 class TEnterClick : public QObject {
 public:
     explicit TEnterClick(QAbstractButton& button)
-        : QObject(&button)
-        , Button(button)
+        : QObject(&button),
+          Button(button)
     {
         button.installEventFilter(this);
     }

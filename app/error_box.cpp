@@ -15,12 +15,7 @@ QString ApplicationTitle(const QString& moduleFilePath)
     return name;
 }
 
-
-QString ApplicationTitle()
-{
-    return ApplicationTitle(QCoreApplication::applicationFilePath());
-}
-
+QString ApplicationTitle() { return ApplicationTitle(QCoreApplication::applicationFilePath()); }
 
 void ShowErrorBox(QWidget* parent, const QString& message)
 {
@@ -30,4 +25,3 @@ void ShowErrorBox(QWidget* parent, const QString& message)
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
 }
-

@@ -12,17 +12,17 @@
 namespace {
 
 const QColor CueColour(0, 0, 128); // navy: over 10:1 against a button's face
-constexpr int CueInset = 2; // from the button's edge, inside its border
+constexpr int CueInset = 2;        // from the button's edge, inside its border
 constexpr int CueWidth = 2;
 
 class TFocusCueStyle : public QProxyStyle {
 public:
     TFocusCueStyle()
         : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
-    {
-    }
+    { }
 
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
     {
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
         if (element != CE_PushButton || button == nullptr || qobject_cast<const QPushButton*>(widget) == nullptr) {
@@ -37,7 +37,8 @@ public:
             DrawCue(*painter, plain.rect);
     }
 
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
     {
         if (element == PE_FrameFocusRect && qobject_cast<const QPushButton*>(widget) != nullptr)
             return; // the cue of drawControl stands in for it

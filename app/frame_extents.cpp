@@ -30,8 +30,8 @@ TReply<T> Reply(T* reply)
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
-    const auto reply = Reply(xcb_intern_atom_reply(connection,
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    const auto reply = Reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
@@ -39,8 +39,8 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 bool Supports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wanted)
 {
     const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
-    const auto reply = Reply(xcb_get_property_reply(connection,
-        xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
+    const auto reply = Reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
     if (!reply || reply->format != 32)
         return false;
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
@@ -55,8 +55,8 @@ bool Supports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wanted
 // _NET_FRAME_EXTENTS of `window`: left, right, top, bottom.
 std::optional<QMargins> ReadExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents)
 {
-    const auto reply = Reply(xcb_get_property_reply(connection,
-        xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    const auto reply = Reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
         return std::nullopt;
     const auto* value = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
@@ -81,9 +81,8 @@ std::optional<QMargins> AskTheWindowManager(xcb_connection_t* connection, xcb_wi
     message.format = 32;
     message.window = window;
     message.type = request;
-    xcb_send_event(connection, 0, tree->root,
-        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-        reinterpret_cast<const char*>(&message));
+    xcb_send_event(connection, 0, tree->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
 
     // Qt reads the connection's events on a thread of its own, so the answer

@@ -11,8 +11,8 @@ namespace {
 class TLeftPressFocus : public QObject {
 public:
     explicit TLeftPressFocus(QAbstractButton& button)
-        : QObject(&button)
-        , Button(button)
+        : QObject(&button),
+          Button(button)
     {
         button.installEventFilter(this);
     }

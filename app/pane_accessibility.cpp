@@ -11,12 +11,13 @@
 
 namespace {
 
-class TPaneAccessible : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+class TPaneAccessible : public QAccessibleWidget,
+                        public QAccessibleTextInterface,
+                        public QAccessibleEditableTextInterface {
 public:
     explicit TPaneAccessible(TTextPane* pane)
         : QAccessibleWidget(pane, QAccessible::EditableText)
-    {
-    }
+    { }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {

@@ -9,4 +9,3 @@ QPoint CentredPosition(QSize outer, const QRect& screen, const QRect& desktop)
     const int top = screen.top() + (screen.height() - outer.height()) / 2;
     return {std::max(left, desktop.left()), std::max(top, desktop.top())};
 }
-

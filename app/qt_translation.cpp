@@ -14,7 +14,4 @@ bool InstallQtTranslation(const QString& folder)
     return QCoreApplication::installTranslator(translator);
 }
 
-bool InstallQtTranslation()
-{
-    return InstallQtTranslation(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-}
+bool InstallQtTranslation() { return InstallQtTranslation(QLibraryInfo::path(QLibraryInfo::TranslationsPath)); }

@@ -19,7 +19,7 @@ namespace {
 // access for the user alone (mode 0700).
 bool UsableRuntimeFolder(const QByteArray& path)
 {
-    struct stat status {};
+    struct stat status { };
     if (!path.startsWith('/') || lstat(path.constData(), &status) != 0)
         return false;
     return S_ISDIR(status.st_mode) && status.st_uid == geteuid() && (status.st_mode & 0777) == 0700;
@@ -27,7 +27,7 @@ bool UsableRuntimeFolder(const QByteArray& path)
 
 bool SessionBusSocket(const QByteArray& runtime)
 {
-    struct stat status {};
+    struct stat status { };
     if (!UsableRuntimeFolder(runtime))
         return false;
     const QByteArray socket = runtime + "/bus";

@@ -8,5 +8,5 @@ void NeverRestartWithTheSession()
     // The hint goes to the session manager with every save of the session,
     // after this signal.
     QObject::connect(qGuiApp, &QGuiApplication::saveStateRequest, qGuiApp,
-        [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
+                     [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
 }

@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 
 TTextLabel::TTextLabel(const QString& objectName, TSizing sizing, QWidget* parent)
-    : QLabel(parent)
-    , SizingMode(sizing)
+    : QLabel(parent),
+      SizingMode(sizing)
 {
     setObjectName(objectName);
     setTextFormat(Qt::PlainText);

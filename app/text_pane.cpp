@@ -15,15 +15,9 @@ namespace {
 const QString CrLf = QStringLiteral("\r\n");
 const QColor DisabledText(109, 109, 109);
 
-bool HasFormats(const QMimeData* source)
-{
-    return source != nullptr && !source->formats().isEmpty();
-}
+bool HasFormats(const QMimeData* source) { return source != nullptr && !source->formats().isEmpty(); }
 
-bool CarriesUrls(const QDropEvent& event)
-{
-    return event.mimeData() != nullptr && event.mimeData()->hasUrls();
-}
+bool CarriesUrls(const QDropEvent& event) { return event.mimeData() != nullptr && event.mimeData()->hasUrls(); }
 
 } // namespace
 

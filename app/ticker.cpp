@@ -4,8 +4,8 @@
 #include <utility>
 
 TTicker::TTicker(const QString& objectName, QObject* parent)
-    : QTimer(parent)
-    , Starter([](QTimer& timer) { timer.start(); })
+    : QTimer(parent),
+      Starter([](QTimer& timer) { timer.start(); })
 {
     setObjectName(objectName);
     setInterval(Period);
@@ -30,7 +30,4 @@ void TTicker::SetEnabled(bool enabled)
     }
 }
 
-void TTicker::SetStarterForTesting(TStarter starter)
-{
-    Starter = std::move(starter);
-}
+void TTicker::SetStarterForTesting(TStarter starter) { Starter = std::move(starter); }

@@ -45,7 +45,8 @@ void SetEnabledTextColour(QWidget& widget, QPalette::ColorRole role, const QColo
     widget.setPalette(colours);
 }
 
-TTextLabel* MakeLabel(QWidget* parent, const QString& name, int left, int top, int pixelSize, const QColor& colour, const QString& text)
+TTextLabel* MakeLabel(QWidget* parent, const QString& name, int left, int top, int pixelSize, const QColor& colour,
+                      const QString& text)
 {
     auto* label = new TTextLabel(name, TTextLabel::TSizing::ToText, parent);
     label->setFont(ControlFont(pixelSize));
@@ -67,7 +68,8 @@ TTextPane* MakePane(QWidget* parent, const QString& name, int left, int top)
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     InstallAccessibility();
@@ -80,7 +82,8 @@ TForm1::TForm1(QWidget* parent)
     setAutoFillBackground(true);
     // The window's own font, which no visible text uses.
     QFont font = ControlFont(11);
-    static const QStringList families = InstalledFamilies(QStringList{QStringLiteral("MS Sans Serif")} + ControlFontFamilies());
+    static const QStringList families =
+        InstalledFamilies(QStringList{QStringLiteral("MS Sans Serif")} + ControlFontFamilies());
     font.setFamilies(families);
     setFont(font);
 
@@ -138,7 +141,8 @@ void TForm1::CreateControls()
 void TForm1::DescribeForAccessibility()
 {
     setAccessibleName(QStringLiteral("Орфелька"));
-    setAccessibleDescription(QStringLiteral("Диктанты для четвёртого класса: найди и исправь ошибки, потом сравни с правильным текстом"));
+    setAccessibleDescription(
+        QStringLiteral("Диктанты для четвёртого класса: найди и исправь ошибки, потом сравни с правильным текстом"));
     // The headings are named by their text; the labels that show a value
     // are named for what they show, and give the value as their text.
     Label1->setAccessibleDescription(QStringLiteral("Найди ошибки в диктанте, номер которого стоит справа"));

@@ -9,8 +9,7 @@
 
 TWindowLossWatch::TWindowLossWatch(QWidget& window)
     : Window(&window)
-{
-}
+{ }
 
 bool TWindowLossWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result)
 {

@@ -43,9 +43,9 @@ TFloorWindow::TFloorWindow(QWidget* parent)
 }
 
 TFloorPanes::TFloorPanes(QWidget* parent)
-    : QWidget(parent)
-    , First(MakePane(this, 27))
-    , Second(MakePane(this, 330))
+    : QWidget(parent),
+      First(MakePane(this, 27)),
+      Second(MakePane(this, 330))
 {
     SetUpWindow(*this);
     Second->hide();

@@ -62,8 +62,7 @@ public:
         const QPointF global = Counter->mapToGlobal(inside);
         QMouseEvent press(QEvent::MouseButtonPress, inside, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(Counter, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, inside, global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, inside, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(Counter, &release);
     }
 
@@ -286,9 +285,9 @@ int ProfileSelection(const char* which, int rounds)
 
 void RegisterOperationBenchmarks(const TBenchSettings& settings, std::vector<TComparison>& table)
 {
-    Configure(*benchmark::RegisterBenchmark("SelectDictation/All41", SelectAllDictations)
-                   ->Unit(benchmark::kMicrosecond),
-              settings);
+    Configure(
+        *benchmark::RegisterBenchmark("SelectDictation/All41", SelectAllDictations)->Unit(benchmark::kMicrosecond),
+        settings);
     Configure(*benchmark::RegisterBenchmark("SelectDictation/Floor", SetAllTextsFloor)->Unit(benchmark::kMicrosecond),
               settings);
     Configure(*benchmark::RegisterBenchmark("CheckDictation", CheckDictation)->Unit(benchmark::kMicrosecond), settings,

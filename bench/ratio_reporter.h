@@ -11,8 +11,8 @@
 struct TComparison {
     std::string Title;
     std::string Subject;
-    std::string Floor;    // empty: the subject is reported per call alone
-    double Target = 0.0;  // the largest ratio that meets the target; 0: none
+    std::string Floor;   // empty: the subject is reported per call alone
+    double Target = 0.0; // the largest ratio that meets the target; 0: none
 };
 
 // Shows every benchmark's aggregates on the console as the library does, and
@@ -37,7 +37,7 @@ public:
 
 private:
     struct TFigures {
-        std::vector<double> Repetitions;  // seconds per iteration
+        std::vector<double> Repetitions; // seconds per iteration
         std::string Error;
     };
 

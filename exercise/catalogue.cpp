@@ -50,10 +50,7 @@ const TDictationCatalogue& TDictationCatalogue::BuiltIn()
     return catalogue;
 }
 
-int TDictationCatalogue::EntryCount() const
-{
-    return static_cast<int>(Entries.size());
-}
+int TDictationCatalogue::EntryCount() const { return static_cast<int>(Entries.size()); }
 
 const TDictation& TDictationCatalogue::Entry(int n) const
 {

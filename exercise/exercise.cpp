@@ -3,11 +3,10 @@
 #include "counting.h"
 
 TExercise::TExercise(IExerciseElements& elements, TStopwatch& stopwatch, const TDictationCatalogue& catalogue)
-    : Elements(elements)
-    , Stopwatch(stopwatch)
-    , Catalogue(catalogue)
-{
-}
+    : Elements(elements),
+      Stopwatch(stopwatch),
+      Catalogue(catalogue)
+{ }
 
 void TExercise::Initialise()
 {

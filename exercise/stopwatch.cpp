@@ -10,8 +10,7 @@ const QString kSeparator = QStringLiteral(" : ");
 
 TStopwatch::TStopwatch(IStopwatchElements& elements)
     : Elements(elements)
-{
-}
+{ }
 
 void TStopwatch::Restart()
 {
@@ -22,10 +21,7 @@ void TStopwatch::Restart()
     Elements.SetTickerEnabled(true);
 }
 
-void TStopwatch::Stop()
-{
-    Elements.SetTickerEnabled(false);
-}
+void TStopwatch::Stop() { Elements.SetTickerEnabled(false); }
 
 void TStopwatch::Tick()
 {

@@ -84,11 +84,12 @@ int main(int argc, char** argv)
             s << "    {" << Literal(line) << ", " << line.size() << "},\n";
             ++lineIndex;
         }
-        t << "    {" << entry.Number << ", " << errorFirst << ", " << entry.Error->Lines.size() << ", "
-          << correctFirst << ", " << entry.Correct->Lines.size() << "},\n";
+        t << "    {" << entry.Number << ", " << errorFirst << ", " << entry.Error->Lines.size() << ", " << correctFirst
+          << ", " << entry.Correct->Lines.size() << "},\n";
     }
     t.flush();
-    s << "};\n\nconst TRawEntry kEntries[] = {\n" << table << "};\n\n"
+    s << "};\n\nconst TRawEntry kEntries[] = {\n"
+      << table << "};\n\n"
       << "const int kEntryCount = " << folder.Entries.size() << ";\n\n"
       << "} // namespace orfelka::data\n";
     s.flush();

@@ -34,7 +34,7 @@ void Click(const QString& name)
 {
     QWidget& control = Control(name);
     QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-        control.mapTo(Form, control.rect().center()));
+                      control.mapTo(Form, control.rect().center()));
 }
 
 void Type(const QString& text)
@@ -65,7 +65,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (auto* box = qobject_cast<QMessageBox*>(watched); box && event->type() == QEvent::Show)
-            QMetaObject::invokeMethod(box, [box] { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                box, [box] { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
         return false;
     }
 };
@@ -104,14 +105,15 @@ void Drive(const QString& state)
     } else if (state == QLatin1String("failed-start")) {
         FailTheTicker();
         Click(QStringLiteral("B5"));
-        Expect(Text(QStringLiteral("Label3")).isEmpty() && Control(QStringLiteral("Label5")).isHidden(), "failed start");
+        Expect(Text(QStringLiteral("Label3")).isEmpty() && Control(QStringLiteral("Label5")).isHidden(),
+               "failed start");
     } else if (state == QLatin1String("failed-start-after-check")) {
         Click(QStringLiteral("B3"));
         Click(QStringLiteral("Button1"));
         FailTheTicker();
         Click(QStringLiteral("B5"));
         Expect(Text(QStringLiteral("Label3")) == QStringLiteral("3") && Control(QStringLiteral("Label5")).isHidden(),
-            "failed start after check");
+               "failed start after check");
     } else if (state == QLatin1String("minimised")) {
         Click(QStringLiteral("B7"));
         Form->showMinimized();
@@ -154,7 +156,4 @@ void ScheduleTheRun()
 
 Q_COREAPP_STARTUP_FUNCTION(ScheduleTheRun)
 
-int main(int argc, char** argv)
-{
-    return RunOrfelka(argc > 0 ? argv[0] : nullptr);
-}
+int main(int argc, char** argv) { return RunOrfelka(argc > 0 ? argv[0] : nullptr); }

@@ -41,20 +41,14 @@ public:
         Active = Show();
     }
 
-    QPushButton* Button(int n) const
-    {
-        return List->findChild<QPushButton*>(QStringLiteral("B%1").arg(n));
-    }
+    QPushButton* Button(int n) const { return List->findChild<QPushButton*>(QStringLiteral("B%1").arg(n)); }
 
     QScrollBar& Bar() const { return *List->verticalScrollBar(); }
     int Scroll() const { return Bar().value(); }
 
     // Top of button n measured from the top of the visible area, where it
     // really is on screen (not what the scroll bar claims).
-    int TopInView(int n) const
-    {
-        return Button(n)->mapTo(List->viewport(), QPoint(0, 0)).y();
-    }
+    int TopInView(int n) const { return Button(n)->mapTo(List->viewport(), QPoint(0, 0)).y(); }
 
     bool FullyInView(int n) const
     {
@@ -275,7 +269,8 @@ private slots:
         QTest::newRow("B41 Up") << 41 << int(Qt::Key_Up) << 40 << MaxScroll;
         QTest::newRow("B41 Left") << 41 << int(Qt::Key_Left) << 40 << MaxScroll;
         QTest::newRow("B12 Down scrolls") << 12 << int(Qt::Key_Down) << 13 << 33;
-        QTest::newRow("B20 Up") << 20 << int(Qt::Key_Up) << 19 << Design::ButtonTop(20) + Design::ButtonHeight - Visible;
+        QTest::newRow("B20 Up") << 20 << int(Qt::Key_Up) << 19
+                                << Design::ButtonTop(20) + Design::ButtonHeight - Visible;
     }
 
     void arrowsMoveWithWrapAround()
@@ -408,7 +403,7 @@ private slots:
         host.Bar().setValue(start);
         QList<int> scrollWhenChosen;
         connect(host.List, &TDictationList::Chosen, host.List,
-            [&](int chosen) { scrollWhenChosen << chosen << host.Scroll(); });
+                [&](int chosen) { scrollWhenChosen << chosen << host.Scroll(); });
         QTest::mousePress(host.Button(n), Qt::LeftButton, {}, QPoint(55, y));
         QCOMPARE(FocusName(), QStringLiteral("B%1").arg(n));
         QCOMPARE(host.Scroll(), scroll);
@@ -475,8 +470,8 @@ private slots:
         const QPoint from = host.BarPart(QStyle::SC_ScrollBarSlider).center();
         const QPoint to = from + QPoint(0, 100);
         QTest::mousePress(&bar, Qt::LeftButton, {}, from);
-        QMouseEvent move(QEvent::MouseMove, QPointF(to), bar.mapToGlobal(QPointF(to)),
-            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), bar.mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(&bar, &move);
         QVERIFY(bar.isSliderDown());
         QVERIFY(bar.sliderPosition() > 0);

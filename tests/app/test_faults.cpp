@@ -75,7 +75,8 @@ protected:
         for (QAbstractButton* button : box->buttons())
             Buttons << box->standardButton(button);
         // Shown from inside exec(): the click comes from its own loop.
-        QMetaObject::invokeMethod(box, [box] { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            box, [box] { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
         return false;
     }
 };
@@ -86,8 +87,7 @@ class TFaultyWindow {
 public:
     TFaultyWindow()
         : Model(TDictationCatalogue::BuiltIn())
-    {
-    }
+    { }
 
     // Performs `events`; false with a message if the window then differs
     // from the model.
@@ -102,11 +102,20 @@ public:
     }
 
     TTicker& Ticker() { return *Driver.Form().findChild<TTicker*>(QStringLiteral("Timer1")); }
-    void FailStarts() { Ticker().SetStarterForTesting([](QTimer&) {}); }
-    void RepairStarts() { Ticker().SetStarterForTesting([](QTimer& timer) { timer.start(); }); }
+    void FailStarts()
+    {
+        Ticker().SetStarterForTesting([](QTimer&) {});
+    }
+    void RepairStarts()
+    {
+        Ticker().SetStarterForTesting([](QTimer& timer) { timer.start(); });
+    }
 
     // The focus the window keeps for itself while another window is active.
-    QString WindowFocus() { return Driver.Form().focusWidget() ? Driver.Form().focusWidget()->objectName() : QString(); }
+    QString WindowFocus()
+    {
+        return Driver.Form().focusWidget() ? Driver.Form().focusWidget()->objectName() : QString();
+    }
 
     // The window system gives the activation back once the box is gone.
     bool Reactivate()
@@ -152,7 +161,8 @@ private slots:
             << QList<TEvent>{} << QList<TEvent>{Event(K::Space)} << QStringLiteral("B1") << 1;
         QTest::newRow("checked with edits and a count, by a click")
             << QList<TEvent>{Event(K::ClickDictation, 3), Event(K::ClickWorkingPane), Typed(QStringLiteral("правка ")),
-                   Event(K::ClickCheck), Event(K::ClickCounter), Event(K::ClickCounter), Event(K::ClickCounter)}
+                             Event(K::ClickCheck),        Event(K::ClickCounter),     Event(K::ClickCounter),
+                             Event(K::ClickCounter)}
             << QList<TEvent>{Event(K::ClickDictation, 5)} << QStringLiteral("B5") << 5;
         QTest::newRow("checked, by Enter on a button reached by Shift+Tab")
             << QList<TEvent>{Event(K::ClickDictation, 3), Event(K::ClickCheck), Event(K::Backtab)}
@@ -264,9 +274,9 @@ private slots:
         TFaultyWindow window;
         QString difference;
         QVERIFY2(window.Perform({Event(K::ClickDictation, 3), Event(K::Ticks, 5), Event(K::ClickCheck),
-                                    Event(K::ClickCounter), Event(K::ClickCounter)},
-                     difference),
-            qPrintable(difference));
+                                 Event(K::ClickCounter), Event(K::ClickCounter)},
+                                difference),
+                 qPrintable(difference));
         window.FailStarts();
         TErrorBoxWatcher box;
         TReferenceModel ignored(TDictationCatalogue::BuiltIn());
@@ -301,8 +311,9 @@ private slots:
     void closingInEveryStateEndsWithExitCode0_data()
     {
         QTest::addColumn<QString>("state");
-        for (const char* state : {"nothing-chosen", "typed-before-choosing", "running", "running-with-edits", "checked",
-                 "counted", "failed-start", "failed-start-after-check", "minimised", "working-pane-focused"})
+        for (const char* state :
+             {"nothing-chosen", "typed-before-choosing", "running", "running-with-edits", "checked", "counted",
+              "failed-start", "failed-start-after-check", "minimised", "working-pane-focused"})
             QTest::newRow(state) << QString::fromLatin1(state);
     }
 
@@ -320,7 +331,8 @@ private slots:
         const QString errors = QString::fromUtf8(program.readAllStandardError());
         QVERIFY2(output.contains(QStringLiteral("closing in state ") + state), qPrintable(output + errors));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(program.exitCode() == 0, qPrintable(QStringLiteral("exit code %1\n").arg(program.exitCode()) + errors));
+        QVERIFY2(program.exitCode() == 0,
+                 qPrintable(QStringLiteral("exit code %1\n").arg(program.exitCode()) + errors));
     }
 };
 

@@ -33,10 +33,7 @@ public:
     int Scroll() const { return Bar().value(); }
 };
 
-QString FocusName()
-{
-    return TShownWindow::FocusName();
-}
+QString FocusName() { return TShownWindow::FocusName(); }
 
 void Press(int key, int times = 1)
 {
@@ -47,10 +44,7 @@ void Press(int key, int times = 1)
     }
 }
 
-QStringList TabCycle()
-{
-    return Design::TabCycle();
-}
+QStringList TabCycle() { return Design::TabCycle(); }
 
 // Where the list stands after the focus came to button n moving down from
 // the top, or moving up from the end.
@@ -132,14 +126,10 @@ private slots:
         QTest::addColumn<int>("scroll");
         for (int n = 1; n <= Count; ++n) {
             const QByteArray name = "B" + QByteArray::number(n);
-            QTest::newRow(name + " Tab") << n << int(Qt::Key_Tab)
-                                         << (n == 1 ? Count + 2 : n - 1) << ScrollGoingDown(n);
-            QTest::newRow(name + " Down") << n << int(Qt::Key_Down)
-                                          << (n == 1 ? Count : n - 1) << ScrollGoingDown(n);
-            QTest::newRow(name + " Shift+Tab") << n << int(Qt::Key_Backtab)
-                                               << Count + 3 - n << ScrollGoingUp(n);
-            QTest::newRow(name + " Up") << n << int(Qt::Key_Up)
-                                        << Count + 1 - n << ScrollGoingUp(n);
+            QTest::newRow(name + " Tab") << n << int(Qt::Key_Tab) << (n == 1 ? Count + 2 : n - 1) << ScrollGoingDown(n);
+            QTest::newRow(name + " Down") << n << int(Qt::Key_Down) << (n == 1 ? Count : n - 1) << ScrollGoingDown(n);
+            QTest::newRow(name + " Shift+Tab") << n << int(Qt::Key_Backtab) << Count + 3 - n << ScrollGoingUp(n);
+            QTest::newRow(name + " Up") << n << int(Qt::Key_Up) << Count + 1 - n << ScrollGoingUp(n);
         }
     }
 
@@ -260,7 +250,7 @@ private slots:
     {
         TWindow window;
         QVERIFY(window.Active);
-        Press(Qt::Key_Down, 19); // B20
+        Press(Qt::Key_Down, 19);    // B20
         window.Bar().setValue(900); // B20 now out of view above
         QWidget other;
         other.resize(200, 100);
@@ -298,7 +288,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, mouseButton);
         TWindow window;
-        Press(Qt::Key_Space); // dictation 1 runs
+        Press(Qt::Key_Space);     // dictation 1 runs
         window.Bar().setValue(8); // B13 shows its top 5 px at the lower edge
         auto* target = window.Control<QPushButton>(control);
         const QPoint at = control == QLatin1String("B13") ? QPoint(55, 2) : target->rect().center();

@@ -10,12 +10,12 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
-#include <QPixmap>
-#include <QtMath>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <QtMath>
 
 namespace {
 
@@ -83,12 +83,18 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("measured");
-        QTest::newRow("empty is one blank") << "" << " ";
-        QTest::newRow("one blank") << " " << " ";
-        QTest::newRow("one digit") << "7" << "7";
-        QTest::newRow("two digits") << "41" << "41";
-        QTest::newRow("heading") << "Найди ошибки в диктанте" << "Найди ошибки в диктанте";
-        QTest::newRow("stopwatch") << "10 : 59" << "10 : 59";
+        QTest::newRow("empty is one blank") << ""
+                                            << " ";
+        QTest::newRow("one blank") << " "
+                                   << " ";
+        QTest::newRow("one digit") << "7"
+                                   << "7";
+        QTest::newRow("two digits") << "41"
+                                    << "41";
+        QTest::newRow("heading") << "Найди ошибки в диктанте"
+                                 << "Найди ошибки в диктанте";
+        QTest::newRow("stopwatch") << "10 : 59"
+                                   << "10 : 59";
     }
 
     void sizesToItsText()
@@ -123,7 +129,8 @@ private slots:
         host.Label->SetText(QStringLiteral("<b>7</b>"));
         const QRect ink = Ink(*host.Label);
         QVERIFY(!ink.isEmpty());
-        QVERIFY2(ink.right() >= host.Label->width() * 3 / 4, qPrintable(QStringLiteral("ink ends at %1 of %2").arg(ink.right()).arg(host.Label->width())));
+        QVERIFY2(ink.right() >= host.Label->width() * 3 / 4,
+                 qPrintable(QStringLiteral("ink ends at %1 of %2").arg(ink.right()).arg(host.Label->width())));
     }
 
     void fixedLabelKeepsItsBox()
@@ -156,20 +163,17 @@ private slots:
         const int dbl = QEvent::MouseButtonDblClick;
         const int left = Qt::LeftButton;
         const int right = Qt::RightButton;
-        QTest::newRow("press and release inside")
-            << QList<int>{press, 5, 10, left, release, 5, 10, left} << 1;
-        QTest::newRow("released at the far corner")
-            << QList<int>{press, 0, 0, left, release, 32, 24, left} << 1;
-        QTest::newRow("released outside")
-            << QList<int>{press, 5, 10, left, release, 40, 10, left} << 0;
-        QTest::newRow("right button")
-            << QList<int>{press, 5, 10, right, release, 5, 10, right} << 0;
-        QTest::newRow("release without press")
-            << QList<int>{release, 5, 10, left} << 0;
+        QTest::newRow("press and release inside") << QList<int>{press, 5, 10, left, release, 5, 10, left} << 1;
+        QTest::newRow("released at the far corner") << QList<int>{press, 0, 0, left, release, 32, 24, left} << 1;
+        QTest::newRow("released outside") << QList<int>{press, 5, 10, left, release, 40, 10, left} << 0;
+        QTest::newRow("right button") << QList<int>{press, 5, 10, right, release, 5, 10, right} << 0;
+        QTest::newRow("release without press") << QList<int>{release, 5, 10, left} << 0;
         QTest::newRow("double click: press, release, double-click, release")
             << QList<int>{press, 5, 10, left, release, 5, 10, left, dbl, 5, 10, left, release, 5, 10, left} << 1;
         QTest::newRow("double click as Qt sends it: the second press before the double-click")
-            << QList<int>{press, 5, 10, left, release, 5, 10, left, press, 5, 10, left, dbl, 5, 10, left, release, 5, 10, left} << 1;
+            << QList<int>{press, 5,    10,  left, release, 5,    10,      left, press, 5,
+                          10,    left, dbl, 5,    10,      left, release, 5,    10,    left}
+            << 1;
         QTest::newRow("two single clicks")
             << QList<int>{press, 5, 10, left, release, 5, 10, left, press, 6, 10, left, release, 6, 10, left} << 2;
     }

@@ -68,9 +68,10 @@ private slots:
             }
         }
         const qint64 after = ResidentBytes();
-        qInfo("resident memory after the warm-up %lld KiB, after %d more events %lld KiB",
-            before / 1024, Measured, after / 1024);
-        QVERIFY2(after - before <= Bound,
+        qInfo("resident memory after the warm-up %lld KiB, after %d more events %lld KiB", before / 1024, Measured,
+              after / 1024);
+        QVERIFY2(
+            after - before <= Bound,
             qPrintable(QStringLiteral("grew by %1 KiB over %2 events").arg((after - before) / 1024).arg(Measured)));
     }
 };

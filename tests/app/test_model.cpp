@@ -121,9 +121,9 @@ private slots:
             QSKIP("only the fixed runs at their full length are held to this");
         qInfo("choices %d (by key %d, repeated %d), checks %d, counted clicks %d (longest count %d), ticks %d "
               "(completed minutes %d), keys typed into the working pane %d, pastes %d, list scrolled by the focus %d",
-            Reached.Choices, Reached.ChoicesByKey, Reached.RepeatedChoices, Reached.Checks, Reached.CountedClicks,
-            Reached.LongestCount, Reached.Ticks, Reached.CompletedMinutes, Reached.TypedIntoWorkingPane,
-            Reached.Pastes, Reached.ListScrolledByFocus);
+              Reached.Choices, Reached.ChoicesByKey, Reached.RepeatedChoices, Reached.Checks, Reached.CountedClicks,
+              Reached.LongestCount, Reached.Ticks, Reached.CompletedMinutes, Reached.TypedIntoWorkingPane,
+              Reached.Pastes, Reached.ListScrolledByFocus);
         QCOMPARE(Reached.Missing(), QStringList());
     }
 
@@ -136,14 +136,12 @@ private slots:
         QTest::addColumn<QList<TEvent>>("events");
         // Tab out of the list must not scroll it back to the button that
         // had the focus.
-        QTest::newRow("Shift+Tab out of a scrolled list")
-            << QList<TEvent>{ScrollBar(S::PageDown), Event(K::Backtab)};
+        QTest::newRow("Shift+Tab out of a scrolled list") << QList<TEvent>{ScrollBar(S::PageDown), Event(K::Backtab)};
         QTest::newRow("Tab out of a scrolled list")
             << QList<TEvent>{Event(K::ClickDictation, 41, 810, 983), ScrollBar(S::Drag, 527), Event(K::Tab)};
         // A press on the focused button, partly hidden, brings it into view.
-        QTest::newRow("click on the focused button partly hidden")
-            << QList<TEvent>{Event(K::ClickCheck), Event(K::Backtab), ScrollBar(S::StepUp),
-                   Event(K::ClickDictation, 41, 50, 360)};
+        QTest::newRow("click on the focused button partly hidden") << QList<TEvent>{
+            Event(K::ClickCheck), Event(K::Backtab), ScrollBar(S::StepUp), Event(K::ClickDictation, 41, 50, 360)};
     }
 
     void knownSequences()
@@ -188,7 +186,7 @@ private slots:
         for (qsizetype i = 0; i < first.size(); ++i)
             QCOMPARE(first.at(i).Describe(), second.at(i).Describe());
         QVERIFY(GenerateEvents(12346, 300).at(0).Describe() != first.at(0).Describe()
-            || GenerateEvents(12346, 300).at(1).Describe() != first.at(1).Describe());
+                || GenerateEvents(12346, 300).at(1).Describe() != first.at(1).Describe());
     }
 
     // Every kind of event occurs in the fixed runs, so none of them is left

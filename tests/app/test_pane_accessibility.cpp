@@ -60,7 +60,8 @@ private slots:
         QCOMPARE(answer->text(QAccessible::Value), QString());
         QVERIFY(answer->state().invisible);
         // The working pane, shown, reads as it shows.
-        QCOMPARE(ReadText(Accessible(shown, QStringLiteral("Memo1"))), entry.ErrorText.join(QChar(u'\n')) + QChar(u'\n'));
+        QCOMPARE(ReadText(Accessible(shown, QStringLiteral("Memo1"))),
+                 entry.ErrorText.join(QChar(u'\n')) + QChar(u'\n'));
 
         shown.Click(QStringLiteral("Button1"));
         QCOMPARE(ReadText(answer), entry.CorrectText.join(QChar(u'\n')) + QChar(u'\n'));
@@ -108,7 +109,9 @@ private slots:
         QVERIFY(shown.Active);
         shown.Click(QStringLiteral("B3"));
         const QString before = shown.Text(QStringLiteral("Memo1"));
-        Accessible(shown, QStringLiteral("Memo1"))->editableTextInterface()->insertText(0, QString(TTextPane::MaxLength, QChar(u'ж')));
+        Accessible(shown, QStringLiteral("Memo1"))
+            ->editableTextInterface()
+            ->insertText(0, QString(TTextPane::MaxLength, QChar(u'ж')));
         QCOMPARE(shown.Text(QStringLiteral("Memo1")), before);
     }
 };

@@ -85,11 +85,13 @@ void LookAtTheRunningProgram()
         seen.ClientSize = form->size();
         seen.FramePosition = form->frameGeometry().topLeft();
         const QScreen* screen = QGuiApplication::primaryScreen();
-        seen.CentredPosition = Design::CentredOn(form->frameGeometry().size(), screen->geometry(), screen->virtualGeometry());
+        seen.CentredPosition =
+            Design::CentredOn(form->frameGeometry().size(), screen->geometry(), screen->virtualGeometry());
         seen.IconSizes = QApplication::windowIcon().availableSizes();
         seen.NumberText = form->findChild<QLabel*>(QStringLiteral("Label3"))->text();
         seen.CounterHidden = form->findChild<QLabel*>(QStringLiteral("Label5"))->isHidden();
-        const std::unique_ptr<QMenu> menu(form->findChild<TTextPane*>(QStringLiteral("Memo1"))->createStandardContextMenu());
+        const std::unique_ptr<QMenu> menu(
+            form->findChild<TTextPane*>(QStringLiteral("Memo1"))->createStandardContextMenu());
         for (const QAction* action : menu->actions()) {
             if (!action->isSeparator())
                 seen.MenuTexts << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
@@ -108,7 +110,8 @@ void LookAtTheRunningProgram()
 QStringList RussianMenu()
 {
     return {QStringLiteral("Отменить действие"), QStringLiteral("Повторить действие"), QStringLiteral("Вырезать"),
-        QStringLiteral("Копировать"), QStringLiteral("Вставить"), QStringLiteral("Удалить"), QStringLiteral("Выделить всё")};
+            QStringLiteral("Копировать"),        QStringLiteral("Вставить"),           QStringLiteral("Удалить"),
+            QStringLiteral("Выделить всё")};
 }
 
 } // namespace
@@ -123,14 +126,22 @@ private slots:
     {
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("title");
-        QTest::newRow("Windows module") << "C:/Program Files/EXAMPLE.EXE" << "Example";
-        QTest::newRow("our executable") << "/usr/bin/orfelka" << "orfelka";
-        QTest::newRow("capitals") << "/opt/ORFELKA" << "Orfelka";
-        QTest::newRow("first full stop cuts") << "/tmp/My.Prog.exe" << "My";
-        QTest::newRow("mixed case") << "OrFeLkA.exe" << "Orfelka";
-        QTest::newRow("Cyrillic") << "/tmp/ОРФЕЛЬКА.EXE" << "Орфелька";
-        QTest::newRow("one letter") << "/tmp/O.exe" << "O";
-        QTest::newRow("starts with a full stop") << "/tmp/.hidden" << "";
+        QTest::newRow("Windows module") << "C:/Program Files/EXAMPLE.EXE"
+                                        << "Example";
+        QTest::newRow("our executable") << "/usr/bin/orfelka"
+                                        << "orfelka";
+        QTest::newRow("capitals") << "/opt/ORFELKA"
+                                  << "Orfelka";
+        QTest::newRow("first full stop cuts") << "/tmp/My.Prog.exe"
+                                              << "My";
+        QTest::newRow("mixed case") << "OrFeLkA.exe"
+                                    << "Orfelka";
+        QTest::newRow("Cyrillic") << "/tmp/ОРФЕЛЬКА.EXE"
+                                  << "Орфелька";
+        QTest::newRow("one letter") << "/tmp/O.exe"
+                                    << "O";
+        QTest::newRow("starts with a full stop") << "/tmp/.hidden"
+                                                 << "";
     }
 
     void applicationTitle()
@@ -149,11 +160,16 @@ private slots:
         const QRect hd(0, 0, 1920, 1080);
         QTest::newRow("full HD") << QSize(857, 642) << hd << hd << QPoint(531, 219);
         QTest::newRow("odd remainders dropped") << QSize(858, 643) << hd << hd << QPoint(531, 218);
-        QTest::newRow("client size, no frame") << QSize(851, 613) << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 1024) << QPoint(214, 205);
-        QTest::newRow("screen narrower than the window") << QSize(857, 642) << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600) << QPoint(0, 0);
-        QTest::newRow("other screen left of the primary") << QSize(857, 642) << QRect(0, 0, 800, 600) << QRect(-1024, 0, 1824, 768) << QPoint(-28, 0);
-        QTest::newRow("other screen above the primary") << QSize(857, 642) << QRect(0, 0, 800, 600) << QRect(0, -900, 1600, 1500) << QPoint(0, -21);
-        QTest::newRow("primary not at the origin") << QSize(857, 642) << QRect(1920, 0, 1280, 1024) << QRect(0, 0, 3200, 1080) << QPoint(2131, 191);
+        QTest::newRow("client size, no frame")
+            << QSize(851, 613) << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 1024) << QPoint(214, 205);
+        QTest::newRow("screen narrower than the window")
+            << QSize(857, 642) << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600) << QPoint(0, 0);
+        QTest::newRow("other screen left of the primary")
+            << QSize(857, 642) << QRect(0, 0, 800, 600) << QRect(-1024, 0, 1824, 768) << QPoint(-28, 0);
+        QTest::newRow("other screen above the primary")
+            << QSize(857, 642) << QRect(0, 0, 800, 600) << QRect(0, -900, 1600, 1500) << QPoint(0, -21);
+        QTest::newRow("primary not at the origin")
+            << QSize(857, 642) << QRect(1920, 0, 1280, 1024) << QRect(0, 0, 3200, 1080) << QPoint(2131, 191);
     }
 
     void centredPosition()
@@ -174,7 +190,8 @@ private slots:
         QTest::newRow("-style windows") << QStringList{QStringLiteral("-style"), QStringLiteral("windows")};
         QTest::newRow("-stylesheet FILE") << QStringList{QStringLiteral("-stylesheet"), styleSheet};
         QTest::newRow("-platform minimal") << QStringList{QStringLiteral("-platform"), QStringLiteral("minimal")};
-        QTest::newRow("-qwindowgeometry") << QStringList{QStringLiteral("-qwindowgeometry"), QStringLiteral("300x200+5+5")};
+        QTest::newRow("-qwindowgeometry")
+            << QStringList{QStringLiteral("-qwindowgeometry"), QStringLiteral("300x200+5+5")};
         QTest::newRow("a file name") << QStringList{QStringLiteral("/tmp/dictation.txt")};
     }
 

@@ -199,7 +199,8 @@ private slots:
         QTest::addColumn<QString>("firstDisplayLine");
         QTest::newRow("the word alone") << longWord << QString();
         QTest::newRow("after short words") << QStringLiteral("Мама мыла ") + longWord << QStringLiteral("Мама мыла ");
-        QTest::newRow("between short words") << QStringLiteral("Ура, ") + longWord + QStringLiteral(" раму.") << QStringLiteral("Ура, ");
+        QTest::newRow("between short words")
+            << QStringLiteral("Ура, ") + longWord + QStringLiteral(" раму.") << QStringLiteral("Ура, ");
     }
 
     void aWordWiderThanThePaneBreaksAtItsEdge()
@@ -288,12 +289,17 @@ private slots:
         QTest::addColumn<QList<QUrl>>("urls");
         QTest::addColumn<QString>("result");
         QTest::newRow("plain text") << "ёж " << QList<QUrl>{} << "ёж Лето.";
-        QTest::newRow("a file") << "" << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/home/ученик/диктант.txt"))} << "Лето.";
-        QTest::newRow("a file with its path as text") << "/home/ученик/диктант.txt"
-                                                      << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/home/ученик/диктант.txt"))} << "Лето.";
+        QTest::newRow("a file") << "" << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/home/ученик/диктант.txt"))}
+                                << "Лето.";
+        QTest::newRow("a file with its path as text")
+            << "/home/ученик/диктант.txt"
+            << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/home/ученик/диктант.txt"))} << "Лето.";
         QTest::newRow("two files") << "/tmp/a\n/tmp/b"
-                                   << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/a")), QUrl::fromLocalFile(QStringLiteral("/tmp/b"))} << "Лето.";
-        QTest::newRow("a link with its address") << "https://example.org/" << QList<QUrl>{QUrl(QStringLiteral("https://example.org/"))} << "Лето.";
+                                   << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/a")),
+                                                  QUrl::fromLocalFile(QStringLiteral("/tmp/b"))}
+                                   << "Лето.";
+        QTest::newRow("a link with its address")
+            << "https://example.org/" << QList<QUrl>{QUrl(QStringLiteral("https://example.org/"))} << "Лето.";
     }
 
     void dropsTakePlainTextOnly()
@@ -346,7 +352,8 @@ private slots:
 
         for (const TTextPane* pane : {working, answer}) {
             for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next())
-                QVERIFY2(DisplayLines(*pane, block) == 1, qPrintable(pane->objectName() + QLatin1String(": ") + block.text()));
+                QVERIFY2(DisplayLines(*pane, block) == 1,
+                         qPrintable(pane->objectName() + QLatin1String(": ") + block.text()));
         }
         QCOMPARE(answer->verticalScrollBar()->maximum(), 0);
         QCOMPARE(working->verticalScrollBar()->maximum(), 0);

@@ -107,7 +107,7 @@ private slots:
         QVERIFY(ticker.isActive());
         const int after = ticker.remainingTime();
         QVERIFY2(after > before && after > Design::TickerPeriod - 200,
-            qPrintable(QStringLiteral("%1 then %2").arg(before).arg(after)));
+                 qPrintable(QStringLiteral("%1 then %2").arg(before).arg(after)));
     }
 
     // The real failure: a thread without an event dispatcher gets no timer

@@ -27,10 +27,7 @@
 
 namespace {
 
-xcb_connection_t* Connection()
-{
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
+xcb_connection_t* Connection() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
 
 template <typename T>
 std::unique_ptr<T, decltype(&std::free)> Reply(T* reply)
@@ -63,12 +60,13 @@ bool WindowManagerRuns()
 {
     xcb_connection_t* connection = Connection();
     const char name[] = "_NET_SUPPORTING_WM_CHECK";
-    const auto atom = Reply(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr));
+    const auto atom =
+        Reply(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr));
     if (!atom || atom->atom == XCB_ATOM_NONE)
         return false;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const auto property = Reply(xcb_get_property_reply(connection,
-        xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    const auto property = Reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
     return property && xcb_get_property_value_length(property.get()) == 4;
 }
 
@@ -96,10 +94,7 @@ private:
 };
 
 // The button as drawn, in device pixels.
-QImage Drawn(QWidget& button)
-{
-    return button.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage Drawn(QWidget& button) { return button.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // WCAG's relative luminance and contrast ratio.
 double Luminance(QColor c)
@@ -173,10 +168,7 @@ QString CueBetween(const QImage& focused, const QImage& plain)
     return {};
 }
 
-QString FocusName()
-{
-    return TShownWindow::FocusName();
-}
+QString FocusName() { return TShownWindow::FocusName(); }
 
 // Messages of the program, as they would go to stderr.
 QStringList* Messages = nullptr;
@@ -199,17 +191,20 @@ class TListener : public QObject {
 public:
     bool Attach()
     {
-        const QDBusReply<QString> address = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
+        const QDBusReply<QString> address = QDBusConnection::sessionBus().call(
+            QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                           QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
         if (!address.isValid())
             return false;
-        Bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address.value(), QStringLiteral("listener")));
+        Bus = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(address.value(), QStringLiteral("listener")));
         if (!Bus->isConnected())
             return false;
         Bus->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("TextChanged"),
-            this, SLOT(TextChanged(QDBusMessage)));
-        QDBusMessage registration = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.atspi.Registry"),
-            QStringLiteral("/org/a11y/atspi/registry"), QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"));
+                     this, SLOT(TextChanged(QDBusMessage)));
+        QDBusMessage registration = QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
+            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"));
         registration << QStringLiteral("object:") << QStringList() << QString();
         return Bus->call(registration).type() == QDBusMessage::ReplyMessage;
     }
@@ -367,7 +362,7 @@ private slots:
             // The bridge learns of the listener through the registry.
             const auto heardTheStopwatch = [&listener] {
                 return std::any_of(listener.Inserted.cbegin(), listener.Inserted.cend(),
-                    [](const QString& text) { return text.startsWith(QLatin1String("0 : ")); });
+                                   [](const QString& text) { return text.startsWith(QLatin1String("0 : ")); });
             };
             for (int i = 0; i < 100 && !heardTheStopwatch(); ++i) {
                 QVERIFY(shown.Tick());
@@ -376,7 +371,8 @@ private slots:
             QVERIFY(heardTheStopwatch());
             shown.Click(QStringLiteral("B12"));
             QVERIFY(shown.Tick());
-            QTRY_VERIFY2(listener.Inserted.contains(QStringLiteral("12")), qPrintable(listener.Inserted.join(QLatin1Char('|'))));
+            QTRY_VERIFY2(listener.Inserted.contains(QStringLiteral("12")),
+                         qPrintable(listener.Inserted.join(QLatin1Char('|'))));
             QTRY_VERIFY(listener.Inserted.contains(QStringLiteral("0 : 1")));
         }
         qInstallMessageHandler(PreviousHandler);

@@ -24,12 +24,9 @@ private slots:
         QCOMPARE(shown.Form->size(), Design::ClientSize);
 
         const QList<std::pair<QString, QRect>> fixed{
-            {QStringLiteral("Label5"), Design::CounterBox},
-            {QStringLiteral("ScrollBox1"), Design::ListBox},
-            {QStringLiteral("Memo1"), Design::WorkingPane},
-            {QStringLiteral("Memo2"), Design::AnswerPane},
-            {QStringLiteral("Button1"), Design::CheckButton},
-            {QStringLiteral("B12"), Design::ButtonRect(12)},
+            {QStringLiteral("Label5"), Design::CounterBox},   {QStringLiteral("ScrollBox1"), Design::ListBox},
+            {QStringLiteral("Memo1"), Design::WorkingPane},   {QStringLiteral("Memo2"), Design::AnswerPane},
+            {QStringLiteral("Button1"), Design::CheckButton}, {QStringLiteral("B12"), Design::ButtonRect(12)},
         };
         for (const auto& [name, geometry] : fixed)
             QCOMPARE(shown.Control(name)->geometry(), geometry);

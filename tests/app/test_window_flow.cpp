@@ -137,7 +137,8 @@ private slots:
             shown.ClickAt(*counter);
             QCOMPARE(shown.Text(QStringLiteral("Label5")), expected);
         }
-        QTest::mouseDClick(shown.Form->windowHandle(), Qt::LeftButton, Qt::NoModifier, counter->mapTo(shown.Form.get(), QPoint(4, 12)));
+        QTest::mouseDClick(shown.Form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           counter->mapTo(shown.Form.get(), QPoint(4, 12)));
         QCOMPARE(shown.Text(QStringLiteral("Label5")), QStringLiteral("4"));
 
         // Checking again, or choosing the same dictation, changes nothing.

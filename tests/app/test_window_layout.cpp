@@ -25,7 +25,6 @@ namespace {
 
 constexpr int Auto = -1; // sized to its text
 
-
 QSize TextSize(const QWidget& widget, const QString& text)
 {
     const QFontMetrics metrics(widget.font());
@@ -97,17 +96,27 @@ private slots:
         const int button = QPalette::ButtonText;
         const auto selfSized = [](QPoint corner) { return QRect(corner, QSize(Auto, Auto)); };
         using namespace Design;
-        QTest::newRow("Label1 heading") << "Label1" << selfSized(HeadingCorner) << HeadingPixels << label << Black << "Найди ошибки в диктанте" << true << true;
-        QTest::newRow("Label3 number") << "Label3" << selfSized(NumberCorner) << HeadingPixels << label << Black << "" << true << true;
-        QTest::newRow("Label5 counter") << "Label5" << CounterBox << CounterPixels << label << Red << "0" << false << true;
-        QTest::newRow("Label2 answer heading") << "Label2" << selfSized(AnswerHeadingCorner) << HeadingPixels << label << Navy << "Проверь диктант" << true << true;
-        QTest::newRow("Label4 stopwatch") << "Label4" << selfSized(StopwatchCorner) << CounterPixels << label << Navy << "" << true << true;
-        QTest::newRow("Memo1 working pane") << "Memo1" << WorkingPane << ControlPixels << pane << Black << "" << true << true;
-        QTest::newRow("Memo2 answer pane") << "Memo2" << AnswerPane << ControlPixels << pane << Black << "" << false << false;
-        QTest::newRow("Button1 check") << "Button1" << CheckButton << ControlPixels << button << Black << "Проверить" << true << true;
-        QTest::newRow("ScrollBox1 list") << "ScrollBox1" << ListBox << ControlPixels << button << Black << "" << true << true;
+        QTest::newRow("Label1 heading") << "Label1" << selfSized(HeadingCorner) << HeadingPixels << label << Black
+                                        << "Найди ошибки в диктанте" << true << true;
+        QTest::newRow("Label3 number") << "Label3" << selfSized(NumberCorner) << HeadingPixels << label << Black << ""
+                                       << true << true;
+        QTest::newRow("Label5 counter") << "Label5" << CounterBox << CounterPixels << label << Red << "0" << false
+                                        << true;
+        QTest::newRow("Label2 answer heading") << "Label2" << selfSized(AnswerHeadingCorner) << HeadingPixels << label
+                                               << Navy << "Проверь диктант" << true << true;
+        QTest::newRow("Label4 stopwatch")
+            << "Label4" << selfSized(StopwatchCorner) << CounterPixels << label << Navy << "" << true << true;
+        QTest::newRow("Memo1 working pane")
+            << "Memo1" << WorkingPane << ControlPixels << pane << Black << "" << true << true;
+        QTest::newRow("Memo2 answer pane")
+            << "Memo2" << AnswerPane << ControlPixels << pane << Black << "" << false << false;
+        QTest::newRow("Button1 check") << "Button1" << CheckButton << ControlPixels << button << Black << "Проверить"
+                                       << true << true;
+        QTest::newRow("ScrollBox1 list") << "ScrollBox1" << ListBox << ControlPixels << button << Black << "" << true
+                                         << true;
         for (const int n : {1, 2, 12, 13, 41})
-            QTest::addRow("B%d", n) << ButtonName(n) << ButtonRect(n) << ControlPixels << button << Black << QStringLiteral("Диктант%1").arg(n) << true << true;
+            QTest::addRow("B%d", n) << ButtonName(n) << ButtonRect(n) << ControlPixels << button << Black
+                                    << QStringLiteral("Диктант%1").arg(n) << true << true;
     }
 
     void controls()
@@ -171,7 +180,8 @@ private slots:
         for (TTextPane* pane : {memo1, memo2}) {
             QVERIFY2(pane->verticalScrollBar()->isVisible(), qPrintable(pane->objectName()));
             QVERIFY2(!pane->horizontalScrollBar()->isVisible(), qPrintable(pane->objectName()));
-            QCOMPARE(pane->palette().color(QPalette::Disabled, QPalette::Base), pane->palette().color(QPalette::Active, QPalette::Base));
+            QCOMPARE(pane->palette().color(QPalette::Disabled, QPalette::Base),
+                     pane->palette().color(QPalette::Active, QPalette::Base));
             QCOMPARE(pane->palette().color(QPalette::Disabled, QPalette::Text), Design::DisabledText);
         }
         memo2->hide();
@@ -317,9 +327,11 @@ private slots:
         QTest::mouseClick(shown.Control(QStringLiteral("B7")), Qt::LeftButton);
         QVERIFY(shown.Tick());
         QVERIFY(shown.Tick());
-        QAccessibleInterface* stopwatch = QAccessible::queryAccessibleInterface(shown.Control(QStringLiteral("Label4")));
+        QAccessibleInterface* stopwatch =
+            QAccessible::queryAccessibleInterface(shown.Control(QStringLiteral("Label4")));
         QVERIFY(stopwatch->textInterface() != nullptr);
-        QCOMPARE(stopwatch->textInterface()->text(0, stopwatch->textInterface()->characterCount()), QStringLiteral("0 : 2"));
+        QCOMPARE(stopwatch->textInterface()->text(0, stopwatch->textInterface()->characterCount()),
+                 QStringLiteral("0 : 2"));
         QCOMPARE(stopwatch->text(QAccessible::Value), QStringLiteral("0 : 2"));
         QAccessibleInterface* number = QAccessible::queryAccessibleInterface(shown.Control(QStringLiteral("Label3")));
         QCOMPARE(number->text(QAccessible::Value), QStringLiteral("7"));
@@ -340,8 +352,9 @@ private slots:
 
         QAccessibleInterface* answer = QAccessible::queryAccessibleInterface(shown.Control(QStringLiteral("Memo2")));
         QVERIFY(answer->textInterface() != nullptr);
-        QVERIFY(answer->textInterface()->text(0, answer->textInterface()->characterCount()).startsWith(
-            TDictationCatalogue::BuiltIn().Entry(7).CorrectText.first()));
+        QVERIFY(answer->textInterface()
+                    ->text(0, answer->textInterface()->characterCount())
+                    .startsWith(TDictationCatalogue::BuiltIn().Entry(7).CorrectText.first()));
     }
 };
 

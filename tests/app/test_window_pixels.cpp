@@ -17,7 +17,7 @@ bool AnyRed(const QImage& image, const QRect& area)
 {
     const qreal ratio = image.devicePixelRatio();
     const QRect device(QPoint(qRound(area.left() * ratio), qRound(area.top() * ratio)),
-        QPoint(qRound((area.right() + 1) * ratio) - 1, qRound((area.bottom() + 1) * ratio) - 1));
+                       QPoint(qRound((area.right() + 1) * ratio) - 1, qRound((area.bottom() + 1) * ratio) - 1));
     for (int y = device.top(); y <= device.bottom(); ++y) {
         for (int x = device.left(); x <= device.right(); ++x) {
             if (IsRed(image.pixelColor(x, y)))
@@ -29,17 +29,13 @@ bool AnyRed(const QImage& image, const QRect& area)
 
 QImage Grab(const TShownWindow& shown) { return shown.Form->grab().toImage(); }
 
-
 } // namespace
 
 class TestWindowPixels : public QObject {
     Q_OBJECT
 
 private slots:
-    void drawnOnARealServer()
-    {
-        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    }
+    void drawnOnARealServer() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
 
     void backgroundIsTheWindowColour()
     {
@@ -63,8 +59,8 @@ private slots:
 
         const QImage image = Grab(shown);
         const QRect box = Design::CounterBox;
-        QVERIFY(AnyRed(image, QRect(box.left(), 0, 14, box.height()))); // "1"
-        QVERIFY(AnyRed(image, QRect(box.left() + 20, 0, 13, box.height()))); // the cut "0"
+        QVERIFY(AnyRed(image, QRect(box.left(), 0, 14, box.height())));           // "1"
+        QVERIFY(AnyRed(image, QRect(box.left() + 20, 0, 13, box.height())));      // the cut "0"
         QVERIFY(!AnyRed(image, QRect(box.right() + 1, 0, 55, box.height() - 1))); // nothing beyond
     }
 
@@ -83,7 +79,8 @@ private slots:
         const QImage image = Grab(shown);
         QCOMPARE(image.size(), Design::ClientSize * image.devicePixelRatio());
         QVERIFY(AnyRed(image, Design::CounterBox));
-        const QString path = QDir(QStringLiteral(ORFELKA_SCREENSHOT_DIR)).filePath(QStringLiteral("window-dictation1-checked.png"));
+        const QString path =
+            QDir(QStringLiteral(ORFELKA_SCREENSHOT_DIR)).filePath(QStringLiteral("window-dictation1-checked.png"));
         QVERIFY(QDir().mkpath(QStringLiteral(ORFELKA_SCREENSHOT_DIR)));
         QVERIFY2(image.save(path), qPrintable(path));
         qInfo("screenshot: %s", qPrintable(path));

@@ -34,15 +34,15 @@ TReply<T> Own(T* reply)
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
-    const auto reply = Own(xcb_intern_atom_reply(connection,
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    const auto reply = Own(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 std::string Title(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t utf8)
 {
-    const auto reply = Own(xcb_get_property_reply(connection,
-        xcb_get_property(connection, 0, window, name, utf8, 0, 1024), nullptr));
+    const auto reply =
+        Own(xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, utf8, 0, 1024), nullptr));
     if (!reply || reply->type != utf8)
         return {};
     const auto* data = static_cast<const char*>(xcb_get_property_value(reply.get()));
@@ -51,8 +51,8 @@ std::string Title(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t 
 
 bool Viewable(xcb_connection_t* connection, xcb_window_t window)
 {
-    const auto reply = Own(xcb_get_window_attributes_reply(connection,
-        xcb_get_window_attributes(connection, window), nullptr));
+    const auto reply =
+        Own(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
     return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 

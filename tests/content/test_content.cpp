@@ -26,10 +26,7 @@ QString Report(const QList<TFault>& faults)
     return QStringLiteral("%1 fault(s):\n  ").arg(faults.size()) + lines.join(QStringLiteral("\n  "));
 }
 
-QString Fixture(const QString& name)
-{
-    return QStringLiteral(ORFELKA_CONTENT_FIXTURES "/") + name;
-}
+QString Fixture(const QString& name) { return QStringLiteral(ORFELKA_CONTENT_FIXTURES "/") + name; }
 
 } // namespace
 
@@ -112,8 +109,9 @@ private slots:
         QFile file(QStringLiteral(ORFELKA_KEY_FILE));
         QVERIFY2(file.open(QIODevice::ReadOnly), "docs/key.md is missing: run `cmake --build build --target key`");
         const QString committed = QString::fromUtf8(file.readAll());
-        QVERIFY2(committed == TeacherKey(Folder),
-                 "docs/key.md is out of date with data/: run `cmake --build build --target key` and commit docs/key.md");
+        QVERIFY2(
+            committed == TeacherKey(Folder),
+            "docs/key.md is out of date with data/: run `cmake --build build --target key` and commit docs/key.md");
     }
 
     // The program is built from the same 41 dictations.
@@ -144,8 +142,9 @@ private slots:
         QVERIFY(key.contains(QStringLiteral("\n## Диктант 1\n\n«Зимой в нашем дворе выросла…» — 79 слов, "
                                             "21 ошибка.\n")));
         QVERIFY(key.contains(QStringLiteral("| № | Написано | Правильно | Правило | Проверочное слово |\n")));
-        QVERIFY(key.contains(QStringLiteral("| 1 | внашем | в нашем | предлог со словом |  |\n"
-                                            "| 2 | дваре | дворе | безударная гласная в корне, проверяемая ударением | двор |\n")));
+        QVERIFY(key.contains(
+            QStringLiteral("| 1 | внашем | в нашем | предлог со словом |  |\n"
+                           "| 2 | дваре | дворе | безударная гласная в корне, проверяемая ударением | двор |\n")));
         QVERIFY(key.contains(QStringLiteral("| 9 | щёки | щёки, | запятая в сложном предложении |  |\n")));
         QVERIFY(key.endsWith(QStringLiteral("| 21 | варотами! | воротами! | словарное слово |  |\n")));
         QCOMPARE(key.count(QStringLiteral("\n| ")), 1 + 27 + 1 + 21);
@@ -167,7 +166,8 @@ private slots:
     void keyCheckWordsAndNumbers()
     {
         const QString key = TeacherKey(ReadContentFolder(Fixture(QStringLiteral("annotations"))));
-        QVERIFY(key.contains(QStringLiteral("| акном | окном | безударная гласная в корне, проверяемая ударением | окна́ |\n")));
+        QVERIFY(key.contains(
+            QStringLiteral("| акном | окном | безударная гласная в корне, проверяемая ударением | окна́ |\n")));
         const QString catalogue = TeacherKey(ReadContentFolder(Fixture(QStringLiteral("same-mistake"))));
         QVERIFY(catalogue.contains(QStringLiteral("| непроизносимая согласная | 3 | 1–3 |\n")));
     }
@@ -274,8 +274,8 @@ private slots:
     // The words an edit is shown with: joined and split words stand together.
     void editWords()
     {
-        const TComparison cmp = Compare({QStringLiteral("Снег лежит на горке.")},
-                                        {QStringLiteral("Снег лижит нагорки.")});
+        const TComparison cmp =
+            Compare({QStringLiteral("Снег лежит на горке.")}, {QStringLiteral("Снег лижит нагорки.")});
         QCOMPARE(cmp.Edits.size(), 3);
         QCOMPARE(cmp.Edits[0].Written, QStringLiteral("лижит"));
         QCOMPARE(cmp.Edits[0].Right, QStringLiteral("лежит"));
@@ -353,11 +353,14 @@ private slots:
         auto row = [](const char* name, const char* fixture, const QString& where, const char16_t* what) {
             QTest::newRow(name) << QString::fromLatin1(fixture) << where << QString::fromUtf16(what);
         };
-        row("note count", "note-count", c1 + QStringLiteral(", line 3 [note]"), u"the note says 5 words, the text has 6");
+        row("note count", "note-count", c1 + QStringLiteral(", line 3 [note]"),
+            u"the note says 5 words, the text has 6");
         row("note plural", "note-plural", c1 + QStringLiteral(", line 3 [note]"), u"wrong plural «(6 слово)»");
-        row("note missing", "note-missing", c1 + QStringLiteral(", line 2 [note]"), u"the last line must be the note «(6 слов)»");
+        row("note missing", "note-missing", c1 + QStringLiteral(", line 2 [note]"),
+            u"the last line must be the note «(6 слов)»");
         row("note shape", "note-shape", c1 + QStringLiteral(", line 3 [note]"), u"found «(6 слов).»");
-        row("note on the error side", "error-note", e1 + QStringLiteral(", line 3 [note]"), u"the error text carries no note");
+        row("note on the error side", "error-note", e1 + QStringLiteral(", line 3 [note]"),
+            u"the error text carries no note");
         row("empty line", "empty-line", c1 + QStringLiteral(", line 4 [empty line]"), u"no empty lines");
         row("trailing space", "spaces", e1 + QStringLiteral(", line 1 [spaces]"), u"ends with a space");
         row("doubled space", "spaces", c1 + QStringLiteral(", line 2 [spaces]"), u"two spaces in a row");
@@ -368,53 +371,93 @@ private slots:
         row("hyphen inside a word", "characters", c1 + QStringLiteral(", line 1 [characters]"), u"only between spaces");
         row("too few lines", "short", c1 + QStringLiteral(" [shape]"), u"2 text lines before the note; 8 to 10 wanted");
         row("too few words", "short", c1 + QStringLiteral(" [word count]"), u"6 words; 78 to 86 wanted");
-        row("long line", "line-length", c1 + QStringLiteral(", line 1 [line length]"), u"68 characters; a text line has 32 to 62");
-        row("short last line", "line-length", c1 + QStringLiteral(", line 2 [line length]"), u"5 characters; a last line has 6 to 62");
-        row("line counts differ", "line-count", e1 + QStringLiteral(" [shape]"), u"3 text lines; the correct text has 2");
+        row("long line", "line-length", c1 + QStringLiteral(", line 1 [line length]"),
+            u"68 characters; a text line has 32 to 62");
+        row("short last line", "line-length", c1 + QStringLiteral(", line 2 [line length]"),
+            u"5 characters; a last line has 6 to 62");
+        row("line counts differ", "line-count", e1 + QStringLiteral(" [shape]"),
+            u"3 text lines; the correct text has 2");
         row("break at another word", "line-breaks", e1 + QStringLiteral(", line 1 [line breaks]"), u"after «тихо.»");
         row("too few edits", "short", e1 + QStringLiteral(" [edits]"), u"1 character edits; at least 15");
-        row("too few differing words", "short", e1 + QStringLiteral(" [differing words]"), u"1 words of the correct text differ");
+        row("too few differing words", "short", e1 + QStringLiteral(" [differing words]"),
+            u"1 words of the correct text differ");
         row("too few kinds", "short", e1 + QStringLiteral(" [kinds]"), u"1 kinds of mistake; at least 4");
         row("line without a mistake", "short", e1 + QStringLiteral(", line 2 [spread]"), u"carries no planted mistake");
-        row("edit of no allowed kind", "bad-kind", e1 + QStringLiteral(", line 1 [kind]"), u"«е» written as «ы» is none of the allowed kinds of mistake, in «сныг» (correct text: «снег»)");
-        row("word dropped", "word-dropped", e1 + QStringLiteral(", line 2 [word added or dropped]"), u"a word is dropped");
+        row("edit of no allowed kind", "bad-kind", e1 + QStringLiteral(", line 1 [kind]"),
+            u"«е» written as «ы» is none of the allowed kinds of mistake, in «сныг» (correct text: «снег»)");
+        row("word dropped", "word-dropped", e1 + QStringLiteral(", line 2 [word added or dropped]"),
+            u"a word is dropped");
         row("mark added", "mark-added", e1 + QStringLiteral(", line 1 [mark added]"), u"«,» added");
         row("letter capitalised", "capitalised", e1 + QStringLiteral(", line 2 [capitalised]"), u"never capitalises");
-        row("sentence start small", "sentence-start", e1 + QStringLiteral(", line 2 [kind]"), u"the first word of a sentence keeps its capital");
+        row("sentence start small", "sentence-start", e1 + QStringLiteral(", line 2 [kind]"),
+            u"the first word of a sentence keeps its capital");
         row("plain words joined", "join", e1 + QStringLiteral(", line 1 [join]"), u"between «снег» and «идёт»");
         row("no prefix set apart", "split", e1 + QStringLiteral(", line 2 [split]"), u"after «ти» in «тихо»");
-        row("unknown word", "spelling", c1 + QStringLiteral(", line 1 [spelling]"), u"«снек» is not in the ru_RU dictionary");
-        row("malformed word list", "word-list", QStringLiteral("wordlist.txt, line 2 [word list]"), u"is not of the form");
-        row("unused listed word", "word-list", QStringLiteral("wordlist.txt, line 3 [word list]"), u"«Мурзик» is used by no correct text");
-        row("shared sentence", "shared", QStringLiteral("dictation 02, correct text (02.correct.txt), line 1 [shared sentence]"), u"also stands in dictation 01, line 1");
-        row("gap in the numbering", "gap", QStringLiteral("catalogue [numbering]"), u"dictation 02 is missing: the numbering jumps to 03");
-        row("entry count", "gap", QStringLiteral("catalogue [entry count]"), u"2 dictations in data/; the catalogue has 41");
-        row("missing side", "missing-side", QStringLiteral("dictation 01, error text (01.error.txt) [file]"), u"missing");
+        row("unknown word", "spelling", c1 + QStringLiteral(", line 1 [spelling]"),
+            u"«снек» is not in the ru_RU dictionary");
+        row("malformed word list", "word-list", QStringLiteral("wordlist.txt, line 2 [word list]"),
+            u"is not of the form");
+        row("unused listed word", "word-list", QStringLiteral("wordlist.txt, line 3 [word list]"),
+            u"«Мурзик» is used by no correct text");
+        row("shared sentence", "shared",
+            QStringLiteral("dictation 02, correct text (02.correct.txt), line 1 [shared sentence]"),
+            u"also stands in dictation 01, line 1");
+        row("gap in the numbering", "gap", QStringLiteral("catalogue [numbering]"),
+            u"dictation 02 is missing: the numbering jumps to 03");
+        row("entry count", "gap", QStringLiteral("catalogue [entry count]"),
+            u"2 dictations in data/; the catalogue has 41");
+        row("missing side", "missing-side", QStringLiteral("dictation 01, error text (01.error.txt) [file]"),
+            u"missing");
         row("bad UTF-8", "bad-utf8", c1 + QStringLiteral(", line 2 [file]"), u"not valid UTF-8");
-        row("kind absent from the catalogue", "short", QStringLiteral("catalogue [kinds in catalogue]"), u"no dictation plants «пропущен ъ»");
+        row("kind absent from the catalogue", "short", QStringLiteral("catalogue [kinds in catalogue]"),
+            u"no dictation plants «пропущен ъ»");
         row("few unstressed vowels", "short", QStringLiteral("catalogue [unstressed vowels]"), u"0 of 1 edits (0 %)");
-        row("unstressed vowels under 45 %", "unstressed-share", QStringLiteral("catalogue [unstressed vowels]"), u"3 of 7 edits (42 %)");
+        row("unstressed vowels under 45 %", "unstressed-share", QStringLiteral("catalogue [unstressed vowels]"),
+            u"3 of 7 edits (42 %)");
         const QString m1 = QStringLiteral("dictation 01, mistakes (01.mistakes.txt)");
-        row("no mistakes file", "mistakes-missing", m1 + QStringLiteral(" [annotation]"), u"01.mistakes.txt is missing: each of the 21 planted mistakes");
-        row("edit without its line", "annotations", e1 + QStringLiteral(", line 1 [annotation]"), u"«дваре» for «дворе» (безударная гласная) has no line in 01.mistakes.txt");
-        row("line without its edit", "annotations", m1 + QStringLiteral(", line 7 [annotation]"), u"«лает | лает» names no planted mistake");
-        row("unknown rule", "annotations", m1 + QStringLiteral(", line 3 [rule name]"), u"«катаимся | катаемся | безударная гласная»: no such rule");
-        row("vowel rule on a comma", "annotations", m1 + QStringLiteral(", line 9 [rule fit]"), u"the mistake is «пропущена запятая»");
-        row("check word missing", "annotations", m1 + QStringLiteral(", line 14 [check word]"), u"«варешки | варежки | парная согласная»: the rule needs a check word");
-        row("check word without the vowel under stress", "annotations", m1 + QStringLiteral(", line 12 [check word]"), u"must carry «о» under stress, and «зовёт» does not");
-        row("check word with its stress marked", "annotations", m1 + QStringLiteral(", line 15 [check word]"), u"must carry «о» under stress, and «окна́» does not");
-        row("check word where the consonant is not heard", "paired-check", m1 + QStringLiteral(", line 14 [check word]"), u"must let «ж» be heard clearly");
-        row("vowel planted on a stressed vowel", "stressed", e1 + QStringLiteral(", line 6 [stressed vowel]"), u"«о» is the stressed vowel of «мо́крые» (espeak-ng: ");
-        row("stressed vowel of a one-word line", "stressed", e1 + QStringLiteral(", line 7 [stressed vowel]"), u"«е» is the stressed vowel of «не́бе»");
-        row("unused stress line", "stress-list", QStringLiteral("stress.txt, line 4 [stress list]"), u"«за горами» stands in no correct text");
-        row("ё as е twice", "yo-twice", e1 + QStringLiteral(", line 7 [ё as е]"), u"«звезды.» for «звёзды.» writes ё as е a second time (the first on line 6)");
-        row("н/нн in an adjective suffix", "double-n", e1 + QStringLiteral(", line 6 [н/нн]"), u"«шерстянные» for «шерстяные»");
-        row("! as . in a statement", "end-mark", e1 + QStringLiteral(", line 9 [end mark]"), u"«варотами.» for «воротами!»: «Завтра мы снова");
-        row("misspelt word in a third passage", "same-mistake", QStringLiteral("dictation 03, error text (03.error.txt), line 1 [same mistake]"), u"«солнце» also stands in dictations 01, 02");
-        row("name in a third passage", "same-name", QStringLiteral("dictation 03, error text (03.error.txt), line 1 [same name]"), u"«Мурка» also stands in dictations 01, 02");
-        row("name opening a sentence", "same-name", QStringLiteral("dictation 03, error text (03.error.txt), line 1 [same name]"), u"«Катя» also stands in dictations 01, 02");
-        row("core topic in too few passages", "same-mistake", QStringLiteral("catalogue [core topics]"), u"«разделительный ъ» is trained in 0 passages");
-        row("no quotation marks", "short", QStringLiteral("catalogue [quotation marks]"), u"no passage uses quotation marks");
+        row("no mistakes file", "mistakes-missing", m1 + QStringLiteral(" [annotation]"),
+            u"01.mistakes.txt is missing: each of the 21 planted mistakes");
+        row("edit without its line", "annotations", e1 + QStringLiteral(", line 1 [annotation]"),
+            u"«дваре» for «дворе» (безударная гласная) has no line in 01.mistakes.txt");
+        row("line without its edit", "annotations", m1 + QStringLiteral(", line 7 [annotation]"),
+            u"«лает | лает» names no planted mistake");
+        row("unknown rule", "annotations", m1 + QStringLiteral(", line 3 [rule name]"),
+            u"«катаимся | катаемся | безударная гласная»: no such rule");
+        row("vowel rule on a comma", "annotations", m1 + QStringLiteral(", line 9 [rule fit]"),
+            u"the mistake is «пропущена запятая»");
+        row("check word missing", "annotations", m1 + QStringLiteral(", line 14 [check word]"),
+            u"«варешки | варежки | парная согласная»: the rule needs a check word");
+        row("check word without the vowel under stress", "annotations", m1 + QStringLiteral(", line 12 [check word]"),
+            u"must carry «о» under stress, and «зовёт» does not");
+        row("check word with its stress marked", "annotations", m1 + QStringLiteral(", line 15 [check word]"),
+            u"must carry «о» under stress, and «окна́» does not");
+        row("check word where the consonant is not heard", "paired-check",
+            m1 + QStringLiteral(", line 14 [check word]"), u"must let «ж» be heard clearly");
+        row("vowel planted on a stressed vowel", "stressed", e1 + QStringLiteral(", line 6 [stressed vowel]"),
+            u"«о» is the stressed vowel of «мо́крые» (espeak-ng: ");
+        row("stressed vowel of a one-word line", "stressed", e1 + QStringLiteral(", line 7 [stressed vowel]"),
+            u"«е» is the stressed vowel of «не́бе»");
+        row("unused stress line", "stress-list", QStringLiteral("stress.txt, line 4 [stress list]"),
+            u"«за горами» stands in no correct text");
+        row("ё as е twice", "yo-twice", e1 + QStringLiteral(", line 7 [ё as е]"),
+            u"«звезды.» for «звёзды.» writes ё as е a second time (the first on line 6)");
+        row("н/нн in an adjective suffix", "double-n", e1 + QStringLiteral(", line 6 [н/нн]"),
+            u"«шерстянные» for «шерстяные»");
+        row("! as . in a statement", "end-mark", e1 + QStringLiteral(", line 9 [end mark]"),
+            u"«варотами.» for «воротами!»: «Завтра мы снова");
+        row("misspelt word in a third passage", "same-mistake",
+            QStringLiteral("dictation 03, error text (03.error.txt), line 1 [same mistake]"),
+            u"«солнце» also stands in dictations 01, 02");
+        row("name in a third passage", "same-name",
+            QStringLiteral("dictation 03, error text (03.error.txt), line 1 [same name]"),
+            u"«Мурка» also stands in dictations 01, 02");
+        row("name opening a sentence", "same-name",
+            QStringLiteral("dictation 03, error text (03.error.txt), line 1 [same name]"),
+            u"«Катя» also stands in dictations 01, 02");
+        row("core topic in too few passages", "same-mistake", QStringLiteral("catalogue [core topics]"),
+            u"«разделительный ъ» is trained in 0 passages");
+        row("no quotation marks", "short", QStringLiteral("catalogue [quotation marks]"),
+            u"no passage uses quotation marks");
         row("no dash", "short", QStringLiteral("catalogue [dash]"), u"no passage uses a dash");
     }
 
@@ -435,7 +478,8 @@ private slots:
         row("comma and vowel of one word in either order", "one-word-two-lines", m1, u"");
         row("! as . where the sentence exclaims", "end-mark", e1 + QStringLiteral(", line 4 "), u"[end mark]");
         row("a word in two passages", "same-mistake", QStringLiteral("dictation 02"), u"[same mistake]");
-        row("core topic in three passages", "same-mistake", QStringLiteral("catalogue [core topics]"), u"«непроизносимая согласная»");
+        row("core topic in three passages", "same-mistake", QStringLiteral("catalogue [core topics]"),
+            u"«непроизносимая согласная»");
     }
 
     void noFault()
@@ -476,17 +520,21 @@ private slots:
         row("prefix rule away from the start", u"Он бегает.", u"Он бегаит.", u"приставка", "not in a prefix");
         row("verb ending", u"Он бегает.", u"Он бегаит.", u"безударное личное окончание глагола", "");
         row("verb ending before -ся", u"Мы катаемся.", u"Мы катаимся.", u"безударное личное окончание глагола", "");
-        row("noun ending at the start", u"Деревья спят.", u"Диревья спят.", u"безударное окончание имени существительного", "not in the ending");
+        row("noun ending at the start", u"Деревья спят.", u"Диревья спят.",
+            u"безударное окончание имени существительного", "not in the ending");
         row("-ться", u"Мы будем купаться.", u"Мы будем купатся.", u"-тся и -ться", "");
         row("-тся", u"Он умоется.", u"Он умоеться.", u"-тся и -ться", "");
-        row("-ться named as a sibilant", u"Мы будем купаться.", u"Мы будем купатся.", u"ь после шипящих", "does not follow");
+        row("-ться named as a sibilant", u"Мы будем купаться.", u"Мы будем купатся.", u"ь после шипящих",
+            "does not follow");
         row("ь after ч", u"Пришёл врач.", u"Пришёл врачь.", u"ь после шипящих", "");
         row("ь after ч named as -ться", u"Пришёл врач.", u"Пришёл врачь.", u"-тся и -ться", "not in -ться");
         row("ь after ш dropped", u"Это мышь.", u"Это мыш.", u"ь после шипящих", "");
         row("soft sign", u"Он маленький.", u"Он маленкий.", u"ь — показатель мягкости", "");
-        row("separating ь named as softness", u"Мои друзья.", u"Мои друзя.", u"ь — показатель мягкости", "not a mark of softness");
+        row("separating ь named as softness", u"Мои друзья.", u"Мои друзя.", u"ь — показатель мягкости",
+            "not a mark of softness");
         row("separating ь", u"Мои друзья.", u"Мои друзя.", u"разделительный ь", "");
-        row("separating ь where it does not separate", u"Он маленький.", u"Он маленкий.", u"разделительный ь", "before е, ё, ю, я, и");
+        row("separating ь where it does not separate", u"Он маленький.", u"Он маленкий.", u"разделительный ь",
+            "before е, ё, ю, я, и");
         row("ь for и", u"Соловьи поют.", u"Соловьь поют.", u"разделительный ь", "");
         row("ъ", u"Подъезд тут.", u"Подезд тут.", u"разделительный ъ", "");
         row("paired consonant", u"Мороз крепчал.", u"Морос крепчал.", u"парная согласная", "");

@@ -13,21 +13,57 @@
 class TRecordingElements : public IExerciseElements, public IStopwatchElements {
 public:
     QString NumberText() const override { return Number; }
-    void SetNumberText(const QString& text) override { Log << QStringLiteral("number=") + text; Number = text; }
-    void SetCounterText(const QString& text) override { Log << QStringLiteral("counter=") + text; Counter = text; }
-    void ShowCounter() override { Log << QStringLiteral("counter shown"); CounterShown = true; }
-    void HideCounter() override { Log << QStringLiteral("counter hidden"); CounterShown = false; }
-    void SetWorkingText(const QString& text) override { Log << QStringLiteral("working=") + text; Working = text; }
+    void SetNumberText(const QString& text) override
+    {
+        Log << QStringLiteral("number=") + text;
+        Number = text;
+    }
+    void SetCounterText(const QString& text) override
+    {
+        Log << QStringLiteral("counter=") + text;
+        Counter = text;
+    }
+    void ShowCounter() override
+    {
+        Log << QStringLiteral("counter shown");
+        CounterShown = true;
+    }
+    void HideCounter() override
+    {
+        Log << QStringLiteral("counter hidden");
+        CounterShown = false;
+    }
+    void SetWorkingText(const QString& text) override
+    {
+        Log << QStringLiteral("working=") + text;
+        Working = text;
+    }
     void SetWorkingReadOnly(bool readOnly) override
     {
         Log << (readOnly ? QStringLiteral("working read-only") : QStringLiteral("working editable"));
         WorkingReadOnly = readOnly;
     }
-    void SetAnswerText(const QString& text) override { Log << QStringLiteral("answer=") + text; Answer = text; }
-    void ShowAnswer() override { Log << QStringLiteral("answer shown"); AnswerShown = true; }
-    void HideAnswer() override { Log << QStringLiteral("answer hidden"); AnswerShown = false; }
+    void SetAnswerText(const QString& text) override
+    {
+        Log << QStringLiteral("answer=") + text;
+        Answer = text;
+    }
+    void ShowAnswer() override
+    {
+        Log << QStringLiteral("answer shown");
+        AnswerShown = true;
+    }
+    void HideAnswer() override
+    {
+        Log << QStringLiteral("answer hidden");
+        AnswerShown = false;
+    }
 
-    void SetStopwatchText(const QString& text) override { Log << QStringLiteral("stopwatch=") + text; Stopwatch = text; }
+    void SetStopwatchText(const QString& text) override
+    {
+        Log << QStringLiteral("stopwatch=") + text;
+        Stopwatch = text;
+    }
     void SetTickerEnabled(bool enabled) override
     {
         Log << (enabled ? QStringLiteral("ticker on") : QStringLiteral("ticker off"));

@@ -39,8 +39,8 @@ class TestCatalogue : public QObject {
 private slots:
     void entryCountMatchesTheFiles()
     {
-        const QStringList errorFiles = QDir(QStringLiteral(ORFELKA_DATA_DIR))
-                                           .entryList({QStringLiteral("*.error.txt")}, QDir::Files);
+        const QStringList errorFiles =
+            QDir(QStringLiteral(ORFELKA_DATA_DIR)).entryList({QStringLiteral("*.error.txt")}, QDir::Files);
         QVERIFY(!errorFiles.isEmpty());
         QCOMPARE(TDictationCatalogue::BuiltIn().EntryCount(), errorFiles.size());
     }

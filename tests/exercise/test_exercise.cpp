@@ -19,13 +19,18 @@ TDictationCatalogue SmallCatalogue()
     QList<TDictation> entries;
     for (int n = 1; n <= 12; ++n) {
         const QString number = QString::number(n);
-        entries.append(TDictation{n, {QStringLiteral("ошибки ") + number, QString()}, {QStringLiteral("верно ") + number, QStringLiteral("(80 слов)")}});
+        entries.append(TDictation{n,
+                                  {QStringLiteral("ошибки ") + number, QString()},
+                                  {QStringLiteral("верно ") + number, QStringLiteral("(80 слов)")}});
     }
     return TDictationCatalogue(entries);
 }
 
 QString ErrorPane(int n) { return QStringLiteral("ошибки ") + QString::number(n) + QStringLiteral("\r\n\r\n"); }
-QString CorrectPane(int n) { return QStringLiteral("верно ") + QString::number(n) + QStringLiteral("\r\n(80 слов)\r\n"); }
+QString CorrectPane(int n)
+{
+    return QStringLiteral("верно ") + QString::number(n) + QStringLiteral("\r\n(80 слов)\r\n");
+}
 
 struct TSetup {
     TRecordingElements Elements;
@@ -67,17 +72,18 @@ private slots:
     {
         auto s = Started();
         s->Exercise.SelectDictation(7);
-        QCOMPARE(s->Elements.TakeLog(), QStringList({
-                                            QStringLiteral("counter hidden"),
-                                            QStringLiteral("counter=0"),
-                                            QStringLiteral("stopwatch="),
-                                            QStringLiteral("ticker on"),
-                                            QStringLiteral("number=7"),
-                                            QStringLiteral("working=") + ErrorPane(7),
-                                            QStringLiteral("answer=") + CorrectPane(7),
-                                            QStringLiteral("working editable"),
-                                            QStringLiteral("answer hidden"),
-                                        }));
+        QCOMPARE(s->Elements.TakeLog(),
+                 QStringList({
+                     QStringLiteral("counter hidden"),
+                     QStringLiteral("counter=0"),
+                     QStringLiteral("stopwatch="),
+                     QStringLiteral("ticker on"),
+                     QStringLiteral("number=7"),
+                     QStringLiteral("working=") + ErrorPane(7),
+                     QStringLiteral("answer=") + CorrectPane(7),
+                     QStringLiteral("working editable"),
+                     QStringLiteral("answer hidden"),
+                 }));
         QVERIFY(s->Elements.TickerOn);
     }
 
@@ -87,12 +93,13 @@ private slots:
         s->Exercise.SelectDictation(3);
         s->Elements.TakeLog();
         s->Exercise.CheckDictation();
-        QCOMPARE(s->Elements.TakeLog(), QStringList({
-                                            QStringLiteral("working read-only"),
-                                            QStringLiteral("answer shown"),
-                                            QStringLiteral("counter shown"),
-                                            QStringLiteral("ticker off"),
-                                        }));
+        QCOMPARE(s->Elements.TakeLog(),
+                 QStringList({
+                     QStringLiteral("working read-only"),
+                     QStringLiteral("answer shown"),
+                     QStringLiteral("counter shown"),
+                     QStringLiteral("ticker off"),
+                 }));
     }
 
     // Choosing the current dictation does nothing, running or checked: the
@@ -198,12 +205,13 @@ private slots:
 
         s->Elements.FailTicker = true;
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, s->Exercise.SelectDictation(9));
-        QCOMPARE(s->Elements.TakeLog(), QStringList({
-                                            QStringLiteral("counter hidden"),
-                                            QStringLiteral("counter=0"),
-                                            QStringLiteral("stopwatch="),
-                                            QStringLiteral("ticker on"),
-                                        }));
+        QCOMPARE(s->Elements.TakeLog(),
+                 QStringList({
+                     QStringLiteral("counter hidden"),
+                     QStringLiteral("counter=0"),
+                     QStringLiteral("stopwatch="),
+                     QStringLiteral("ticker on"),
+                 }));
         QCOMPARE(s->Elements.Number, QStringLiteral("8"));
         QCOMPARE(s->Elements.Working, QStringLiteral("edited 8"));
         QCOMPARE(s->Elements.Answer, CorrectPane(8));

@@ -19,11 +19,11 @@ public:
     void SetCounterText(const QString& text) override { Counter = text; }
     void ShowCounter() override { CounterShown = true; }
     void HideCounter() override { CounterShown = false; }
-    void SetWorkingText(const QString&) override {}
-    void SetWorkingReadOnly(bool) override {}
-    void SetAnswerText(const QString&) override {}
-    void ShowAnswer() override {}
-    void HideAnswer() override {}
+    void SetWorkingText(const QString&) override { }
+    void SetWorkingReadOnly(bool) override { }
+    void SetAnswerText(const QString&) override { }
+    void ShowAnswer() override { }
+    void HideAnswer() override { }
     void SetStopwatchText(const QString& text) override { Stopwatch = text; }
     void SetTickerEnabled(bool enabled) override { TickerOn = enabled; }
 
@@ -37,7 +37,7 @@ public:
 TDictationCatalogue TwoEntries()
 {
     return TDictationCatalogue({TDictation{1, {QStringLiteral("а")}, {QStringLiteral("б")}},
-        TDictation{2, {QStringLiteral("в")}, {QStringLiteral("г")}}});
+                                TDictation{2, {QStringLiteral("в")}, {QStringLiteral("г")}}});
 }
 
 } // namespace
@@ -57,7 +57,8 @@ private slots:
             stopwatch.Tick();
             const QString expected = QString::number(tick / 60) + QStringLiteral(" : ") + QString::number(tick % 60);
             if (shown.Stopwatch != expected)
-                QFAIL(qPrintable(QStringLiteral("tick %1 shows \"%2\", not \"%3\"").arg(tick).arg(shown.Stopwatch, expected)));
+                QFAIL(qPrintable(
+                    QStringLiteral("tick %1 shows \"%2\", not \"%3\"").arg(tick).arg(shown.Stopwatch, expected)));
         }
         QCOMPARE(shown.Stopwatch, QStringLiteral("16666 : 40"));
         QVERIFY(shown.TickerOn);

@@ -18,14 +18,14 @@ private slots:
         QTest::newRow("one line") << QStringList{QStringLiteral("Лес.")} << QStringLiteral("Лес.\r\n");
         QTest::newRow("spaces kept") << QStringList{QStringLiteral("  два  пробела "), QStringLiteral(" ")}
                                      << QStringLiteral("  два  пробела \r\n \r\n");
-        QTest::newRow("leading empty line") << QStringList{QString(), QStringLiteral("ёж")}
-                                            << QStringLiteral("\r\nёж\r\n");
-        QTest::newRow("one trailing empty line") << QStringList{QStringLiteral("а"), QString()}
-                                                 << QStringLiteral("а\r\n\r\n");
-        QTest::newRow("two trailing empty lines") << QStringList{QStringLiteral("а"), QString(), QString()}
-                                                  << QStringLiteral("а\r\n\r\n\r\n");
-        QTest::newRow("empty line between") << QStringList{QStringLiteral("а"), QString(), QStringLiteral("б")}
-                                            << QStringLiteral("а\r\n\r\nб\r\n");
+        QTest::newRow("leading empty line")
+            << QStringList{QString(), QStringLiteral("ёж")} << QStringLiteral("\r\nёж\r\n");
+        QTest::newRow("one trailing empty line")
+            << QStringList{QStringLiteral("а"), QString()} << QStringLiteral("а\r\n\r\n");
+        QTest::newRow("two trailing empty lines")
+            << QStringList{QStringLiteral("а"), QString(), QString()} << QStringLiteral("а\r\n\r\n\r\n");
+        QTest::newRow("empty line between")
+            << QStringList{QStringLiteral("а"), QString(), QStringLiteral("б")} << QStringLiteral("а\r\n\r\nб\r\n");
     }
 
     void paneText()

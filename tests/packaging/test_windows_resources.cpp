@@ -9,8 +9,8 @@
 #include <QXmlStreamReader>
 
 #include <optional>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -22,7 +22,9 @@ constexpr quint16 RtManifest = 24;
 // Little-endian reads from a block of bytes; any read past its end throws.
 class TByteReader {
 public:
-    explicit TByteReader(QByteArray bytes) : Bytes(std::move(bytes)) {}
+    explicit TByteReader(QByteArray bytes)
+        : Bytes(std::move(bytes))
+    { }
 
     qsizetype Pos = 0;
 
@@ -237,10 +239,10 @@ private slots:
         QCOMPARE(in.U32(), ls);
         QCOMPARE(in.U32(), ms); // product version
         QCOMPARE(in.U32(), ls);
-        in.U32();                            // flags mask
-        QCOMPARE(in.U32(), quint32{0});      // flags: no debug, pre-release...
-        in.U32();                            // OS
-        QCOMPARE(in.U32(), quint32{1});      // VFT_APP
+        in.U32();                       // flags mask
+        QCOMPARE(in.U32(), quint32{0}); // flags: no debug, pre-release...
+        in.U32();                       // OS
+        QCOMPARE(in.U32(), quint32{1}); // VFT_APP
     }
 
     void theStringTableIsRussianInCodePage1251()
@@ -356,9 +358,9 @@ private slots:
             images.append(QStringLiteral("%1x%2x%3").arg(width).arg(height).arg(bits));
         }
         images.sort();
-        QCOMPARE(images, QStringList({QStringLiteral("16x16x4"), QStringLiteral("16x16x8"),
-                                      QStringLiteral("32x32x4"), QStringLiteral("32x32x8"),
-                                      QStringLiteral("48x48x4"), QStringLiteral("48x48x8")}));
+        QCOMPARE(images,
+                 QStringList({QStringLiteral("16x16x4"), QStringLiteral("16x16x8"), QStringLiteral("32x32x4"),
+                              QStringLiteral("32x32x8"), QStringLiteral("48x48x4"), QStringLiteral("48x48x8")}));
     }
 };
 

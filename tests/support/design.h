@@ -19,17 +19,17 @@ namespace Design {
 inline constexpr QSize ClientSize{851, 613};
 
 // Corners of the self-sizing labels; their sizes follow their texts.
-inline constexpr QPoint HeadingCorner{184, 0}; // Label1
-inline constexpr QPoint NumberCorner{448, 0}; // Label3
+inline constexpr QPoint HeadingCorner{184, 0};         // Label1
+inline constexpr QPoint NumberCorner{448, 0};          // Label3
 inline constexpr QPoint AnswerHeadingCorner{264, 298}; // Label2
-inline constexpr QPoint StopwatchCorner{714, 512}; // Label4
+inline constexpr QPoint StopwatchCorner{714, 512};     // Label4
 
 // Controls of a fixed box.
-inline constexpr QRect CounterBox{608, 0, 33, 25}; // Label5
-inline constexpr QRect WorkingPane{8, 27, 673, 270}; // Memo1
-inline constexpr QRect AnswerPane{8, 330, 673, 270}; // Memo2
+inline constexpr QRect CounterBox{608, 0, 33, 25};     // Label5
+inline constexpr QRect WorkingPane{8, 27, 673, 270};   // Memo1
+inline constexpr QRect AnswerPane{8, 330, 673, 270};   // Memo2
 inline constexpr QRect CheckButton{712, 552, 113, 30}; // Button1
-inline constexpr QRect ListBox{696, 24, 145, 481}; // ScrollBox1
+inline constexpr QRect ListBox{696, 24, 145, 481};     // ScrollBox1
 
 // Font sizes in pixels.
 inline constexpr int HeadingPixels = 21; // Label1, Label2, Label3
@@ -52,22 +52,16 @@ inline constexpr int ButtonHeight = 30;
 inline constexpr int ButtonPitch = 40;
 inline constexpr int ListEdge = 2;
 inline constexpr int VisibleHeight = ListBox.height() - 2 * ListEdge; // 477
-inline constexpr int VisibleWidth = ListBox.width() - 2 * ListEdge; // 141, the scroll bar included
+inline constexpr int VisibleWidth = ListBox.width() - 2 * ListEdge;   // 141, the scroll bar included
 inline constexpr int ContentHeight = ButtonPitch * (ButtonCount - 1) + ButtonHeight;
 inline constexpr int MaxScroll = ContentHeight - VisibleHeight;
 inline constexpr int ScrollStep = 8; // one arrow of the scroll bar
 inline constexpr int ButtonsInViewAtTop = 12;
 
 // Button n's top in the list's content, and its rectangle there.
-constexpr int ButtonTop(int n)
-{
-    return ButtonPitch * (n - 1);
-}
+constexpr int ButtonTop(int n) { return ButtonPitch * (n - 1); }
 
-constexpr QRect ButtonRect(int n)
-{
-    return {0, ButtonTop(n), ButtonWidth, ButtonHeight};
-}
+constexpr QRect ButtonRect(int n) { return {0, ButtonTop(n), ButtonWidth, ButtonHeight}; }
 
 // Where a window of outer size `outer` stands after its first showing:
 // centred on the primary screen `screen`, both divisions dropping any
@@ -82,10 +76,7 @@ inline QPoint CentredOn(QSize outer, const QRect& screen, const QRect& desktop)
 // The ticker's period in milliseconds.
 inline constexpr int TickerPeriod = 1000;
 
-inline QString ButtonName(int n)
-{
-    return QStringLiteral("B%1").arg(n);
-}
+inline QString ButtonName(int n) { return QStringLiteral("B%1").arg(n); }
 
 // The Tab cycle: B1 ... B41, Button1, Memo1, then B1 again. The list itself,
 // the labels and the disabled answer pane are never reached.

@@ -60,14 +60,12 @@ void Differ(QStringList& out, const char* field, const T& expected, const T& act
 
 // Characters a pupil types; the space is among them, so typing while a
 // button has the focus presses it.
-const QString Typed = QStringLiteral(
-    "абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЖЗИКЛМНОПРСТУФЯ   ,.!?-:;\"«»()eoxaz019");
+const QString Typed = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЖЗИКЛМНОПРСТУФЯ   ,.!?-:;\"«»()eoxaz019");
 
 QString RandomText(QRandomGenerator& random, int length, bool lineBreaks)
 {
-    static const std::array<QString, 5> breaks = {
-        QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r"), QStringLiteral("\t"),
-        QStringLiteral("\r\n\r\n")};
+    static const std::array<QString, 5> breaks = {QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r"),
+                                                  QStringLiteral("\t"), QStringLiteral("\r\n\r\n")};
     QString text;
     for (int i = 0; i < length; ++i) {
         if (lineBreaks && random.bounded(8) == 0)
@@ -101,33 +99,58 @@ QString TEvent::Describe() const
 {
     const QString at = QStringLiteral(" at %1‰, %2‰").arg(X).arg(Y);
     switch (Kind) {
-    case TKind::ClickDictation: return QStringLiteral("click B%1").arg(N) + at;
-    case TKind::ClickCheck: return QStringLiteral("click Button1");
-    case TKind::ClickCounter: return QStringLiteral("click the counter's place") + at;
-    case TKind::DoubleClickCounter: return QStringLiteral("double-click the counter's place") + at;
-    case TKind::ClickWorkingPane: return QStringLiteral("click Memo1") + at;
-    case TKind::ClickAnswerPane: return QStringLiteral("click Memo2's place") + at;
-    case TKind::Ticks: return N == 1 ? QStringLiteral("tick") : QStringLiteral("%1 ticks").arg(N);
-    case TKind::Tab: return QStringLiteral("Tab");
-    case TKind::Backtab: return QStringLiteral("Shift+Tab");
-    case TKind::Left: return QStringLiteral("Left");
-    case TKind::Right: return QStringLiteral("Right");
-    case TKind::Up: return QStringLiteral("Up");
-    case TKind::Down: return QStringLiteral("Down");
-    case TKind::Space: return QStringLiteral("Space");
-    case TKind::Return: return QStringLiteral("Return");
-    case TKind::Enter: return QStringLiteral("Enter (keypad)");
-    case TKind::Type: return QStringLiteral("type ") + Quoted(Text);
-    case TKind::Paste: return QStringLiteral("paste ") + Quoted(Text);
+    case TKind::ClickDictation:
+        return QStringLiteral("click B%1").arg(N) + at;
+    case TKind::ClickCheck:
+        return QStringLiteral("click Button1");
+    case TKind::ClickCounter:
+        return QStringLiteral("click the counter's place") + at;
+    case TKind::DoubleClickCounter:
+        return QStringLiteral("double-click the counter's place") + at;
+    case TKind::ClickWorkingPane:
+        return QStringLiteral("click Memo1") + at;
+    case TKind::ClickAnswerPane:
+        return QStringLiteral("click Memo2's place") + at;
+    case TKind::Ticks:
+        return N == 1 ? QStringLiteral("tick") : QStringLiteral("%1 ticks").arg(N);
+    case TKind::Tab:
+        return QStringLiteral("Tab");
+    case TKind::Backtab:
+        return QStringLiteral("Shift+Tab");
+    case TKind::Left:
+        return QStringLiteral("Left");
+    case TKind::Right:
+        return QStringLiteral("Right");
+    case TKind::Up:
+        return QStringLiteral("Up");
+    case TKind::Down:
+        return QStringLiteral("Down");
+    case TKind::Space:
+        return QStringLiteral("Space");
+    case TKind::Return:
+        return QStringLiteral("Return");
+    case TKind::Enter:
+        return QStringLiteral("Enter (keypad)");
+    case TKind::Type:
+        return QStringLiteral("type ") + Quoted(Text);
+    case TKind::Paste:
+        return QStringLiteral("paste ") + Quoted(Text);
     case TKind::Scroll:
         switch (Action) {
-        case TScroll::StepDown: return QStringLiteral("scroll bar: arrow down");
-        case TScroll::StepUp: return QStringLiteral("scroll bar: arrow up");
-        case TScroll::PageDown: return QStringLiteral("scroll bar: page down");
-        case TScroll::PageUp: return QStringLiteral("scroll bar: page up");
-        case TScroll::Top: return QStringLiteral("scroll bar: top");
-        case TScroll::Bottom: return QStringLiteral("scroll bar: bottom");
-        case TScroll::Drag: return QStringLiteral("scroll bar: drag the thumb to %1").arg(N);
+        case TScroll::StepDown:
+            return QStringLiteral("scroll bar: arrow down");
+        case TScroll::StepUp:
+            return QStringLiteral("scroll bar: arrow up");
+        case TScroll::PageDown:
+            return QStringLiteral("scroll bar: page down");
+        case TScroll::PageUp:
+            return QStringLiteral("scroll bar: page up");
+        case TScroll::Top:
+            return QStringLiteral("scroll bar: top");
+        case TScroll::Bottom:
+            return QStringLiteral("scroll bar: bottom");
+        case TScroll::Drag:
+            return QStringLiteral("scroll bar: drag the thumb to %1").arg(N);
         }
     }
     return QStringLiteral("?");
@@ -255,13 +278,9 @@ QStringList TModelCoverage::Missing() const
 
 TReferenceModel::TReferenceModel(const TDictationCatalogue& catalogue)
     : Catalogue(catalogue)
-{
-}
+{ }
 
-QString TReferenceModel::ButtonName(int n)
-{
-    return Design::ButtonName(n);
-}
+QString TReferenceModel::ButtonName(int n) { return Design::ButtonName(n); }
 
 int TReferenceModel::ButtonNumber(const QString& name)
 {
@@ -354,15 +373,9 @@ void TReferenceModel::FocusButton(int n)
     ++Reached.ListScrolledByFocus;
 }
 
-void TReferenceModel::ScrollTo(int position)
-{
-    ScrollPosition = std::clamp(position, 0, MaxScroll);
-}
+void TReferenceModel::ScrollTo(int position) { ScrollPosition = std::clamp(position, 0, MaxScroll); }
 
-void TReferenceModel::ScrollBy(int delta)
-{
-    ScrollTo(ScrollPosition + delta);
-}
+void TReferenceModel::ScrollBy(int delta) { ScrollTo(ScrollPosition + delta); }
 
 void TReferenceModel::ClickDictation(int n)
 {
@@ -440,10 +453,7 @@ void TReferenceModel::PressFocused()
         Check();
 }
 
-void TReferenceModel::Space()
-{
-    TypeCharacter(QLatin1Char(' '));
-}
+void TReferenceModel::Space() { TypeCharacter(QLatin1Char(' ')); }
 
 void TReferenceModel::Enter()
 {
@@ -493,10 +503,7 @@ void TReferenceModel::Insert(const QString& text)
     *Caret += text.size();
 }
 
-bool TReferenceModel::WorkingFocusedAndEditable() const
-{
-    return FocusName == Memo1Name && !WorkingReadOnly;
-}
+bool TReferenceModel::WorkingFocusedAndEditable() const { return FocusName == Memo1Name && !WorkingReadOnly; }
 
 TVisibleState TReferenceModel::Visible() const
 {

@@ -60,8 +60,8 @@ struct TEvent {
         Space,
         Return,
         Enter,
-        Type, // Text, one key per character
-        Paste, // Text through the clipboard, then Ctrl+V
+        Type,   // Text, one key per character
+        Paste,  // Text through the clipboard, then Ctrl+V
         Scroll, // Action on the list's scroll bar; Drag takes the thumb to N
     };
     enum class TScroll { StepDown, StepUp, PageDown, PageUp, Top, Bottom, Drag };
@@ -82,7 +82,7 @@ QList<TEvent> GenerateEvents(quint64 seed, int count);
 // How often a run went through the situations worth reaching, so that a
 // test can show that its runs reach them rather than hope so.
 struct TModelCoverage {
-    int Choices = 0; // a new dictation chosen
+    int Choices = 0;         // a new dictation chosen
     int RepeatedChoices = 0; // the current one chosen again
     int ChoicesByKey = 0;
     int Checks = 0;

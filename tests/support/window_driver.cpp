@@ -20,10 +20,7 @@ constexpr int Visible = Design::VisibleHeight;
 
 // Where clicks on the panes land: inside their frames and left of their
 // vertical scroll bars, with a margin.
-constexpr QRect TextArea(const QRect& pane)
-{
-    return pane.adjusted(4, 4, -29, -4);
-}
+constexpr QRect TextArea(const QRect& pane) { return pane.adjusted(4, 4, -29, -4); }
 
 constexpr QRect CounterBox = Design::CounterBox;
 constexpr QRect WorkingArea = TextArea(Design::WorkingPane);
@@ -43,54 +40,27 @@ int KeyFor(QChar c)
 }
 
 // The field a difference is in: the text before its first colon.
-QString SameField(const QString& difference)
-{
-    return difference.section(QLatin1Char(':'), 0, 0);
-}
+QString SameField(const QString& difference) { return difference.section(QLatin1Char(':'), 0, 0); }
 
 } // namespace
 
 TWindowDriver::TWindowDriver() = default;
 
-QPushButton* TWindowDriver::DictationButton(int n) const
-{
-    return Shown.DictationButton(n);
-}
+QPushButton* TWindowDriver::DictationButton(int n) const { return Shown.DictationButton(n); }
 
-QPushButton* TWindowDriver::CheckButton() const
-{
-    return Shown.Control<QPushButton>(QStringLiteral("Button1"));
-}
+QPushButton* TWindowDriver::CheckButton() const { return Shown.Control<QPushButton>(QStringLiteral("Button1")); }
 
-QLabel* TWindowDriver::Label(int n) const
-{
-    return Shown.Control<QLabel>(QStringLiteral("Label%1").arg(n));
-}
+QLabel* TWindowDriver::Label(int n) const { return Shown.Control<QLabel>(QStringLiteral("Label%1").arg(n)); }
 
-TTextPane* TWindowDriver::Pane(int n) const
-{
-    return Shown.Control<TTextPane>(QStringLiteral("Memo%1").arg(n));
-}
+TTextPane* TWindowDriver::Pane(int n) const { return Shown.Control<TTextPane>(QStringLiteral("Memo%1").arg(n)); }
 
-QTimer* TWindowDriver::Ticker() const
-{
-    return &Shown.Ticker();
-}
+QTimer* TWindowDriver::Ticker() const { return &Shown.Ticker(); }
 
-QScrollArea* TWindowDriver::List() const
-{
-    return Shown.List();
-}
+QScrollArea* TWindowDriver::List() const { return Shown.List(); }
 
-QScrollBar& TWindowDriver::Bar() const
-{
-    return Shown.Bar();
-}
+QScrollBar& TWindowDriver::Bar() const { return Shown.Bar(); }
 
-int TWindowDriver::ContentPosition() const
-{
-    return Shown.ContentPosition();
-}
+int TWindowDriver::ContentPosition() const { return Shown.ContentPosition(); }
 
 TVisibleState TWindowDriver::Read() const
 {
@@ -138,10 +108,7 @@ void TWindowDriver::Key(int key, Qt::KeyboardModifiers modifiers, const QString&
 
 TWindowDriver::~TWindowDriver() = default;
 
-bool TWindowDriver::Tick()
-{
-    return Shown.Tick();
-}
+bool TWindowDriver::Tick() { return Shown.Tick(); }
 
 QString TWindowDriver::DragThumb(int position, TReferenceModel& model)
 {
@@ -204,7 +171,8 @@ QString TWindowDriver::Perform(const TEvent& event, TReferenceModel& model)
         model.ClickCounter();
         break;
     case K::DoubleClickCounter:
-        QTest::mouseDClick(Shown.Form->windowHandle(), Qt::LeftButton, Qt::NoModifier, PointIn(CounterBox, event.X, event.Y));
+        QTest::mouseDClick(Shown.Form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           PointIn(CounterBox, event.X, event.Y));
         model.DoubleClickCounter();
         break;
     case K::ClickWorkingPane:

@@ -34,8 +34,8 @@ public:
     enum class TWait { Active, Exposed };
 
     explicit TShownWindow(TWait wait = TWait::Active)
-        : Form(std::make_unique<TForm1>())
-        , Gate(std::make_unique<TTickGate>(Ticker()))
+        : Form(std::make_unique<TForm1>()),
+          Gate(std::make_unique<TTickGate>(Ticker()))
     {
         Form->show();
         if (wait == TWait::Active) {

@@ -12,10 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString Fixture(const QString& name)
-{
-    return QStringLiteral(ORFELKA_TOOLS_FIXTURES "/") + name;
-}
+QString Fixture(const QString& name) { return QStringLiteral(ORFELKA_TOOLS_FIXTURES "/") + name; }
 
 QStringList Messages(const QList<TFault>& faults)
 {
@@ -38,25 +35,33 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("missing side") << u"missing-side"_s
-                                      << u"dictation 02, correct text (02.correct.txt) [file]: missing (its error text exists)"_s;
-        QTest::newRow("empty side") << u"empty-side"_s << u"dictation 01, correct text (01.correct.txt) [file]: the file is empty"_s;
+        QTest::newRow("missing side")
+            << u"missing-side"_s
+            << u"dictation 02, correct text (02.correct.txt) [file]: missing (its error text exists)"_s;
+        QTest::newRow("empty side") << u"empty-side"_s
+                                    << u"dictation 01, correct text (01.correct.txt) [file]: the file is empty"_s;
         QTest::newRow("blank side") << u"blank-side"_s
                                     << u"dictation 01, correct text (01.correct.txt) [file]: the side holds no text"_s;
         QTest::newRow("bad UTF-8") << u"bad-utf8"_s
                                    << u"dictation 01, correct text (01.correct.txt), line 2 [file]: not valid UTF-8"_s;
-        QTest::newRow("tab") << u"tab"_s << u"dictation 01, error text (01.error.txt), line 1 [file]: a tab at column 6"_s;
-        QTest::newRow("CR") << u"cr"_s
-                            << u"dictation 01, error text (01.error.txt), line 1 [file]: a carriage return (CR) at column 7; "_s
-                               u"save with LF line ends"_s;
-        QTest::newRow("BOM") << u"bom"_s
-                             << u"dictation 01, correct text (01.correct.txt), line 1 [file]: starts with a byte-order "_s
-                                u"mark; save the file as UTF-8 without one"_s;
-        QTest::newRow("gap") << u"gap"_s << u"catalogue [numbering]: dictation 02 is missing: the numbering jumps to 03"_s;
-        QTest::newRow("bad name") << u"bad-name"_s
-                                  << u"catalogue [file name]: 1.wrong.txt is not a dictation file name (NN.correct.txt, "_s
-                                     u"NN.error.txt or NN.mistakes.txt)"_s;
-        QTest::newRow("no folder") << u"no-such-folder"_s << u"catalogue [folder]: "_s + Fixture(u"no-such-folder"_s) + u": no such folder"_s;
+        QTest::newRow("tab") << u"tab"_s
+                             << u"dictation 01, error text (01.error.txt), line 1 [file]: a tab at column 6"_s;
+        QTest::newRow("CR")
+            << u"cr"_s
+            << u"dictation 01, error text (01.error.txt), line 1 [file]: a carriage return (CR) at column 7; "_s
+               u"save with LF line ends"_s;
+        QTest::newRow("BOM")
+            << u"bom"_s
+            << u"dictation 01, correct text (01.correct.txt), line 1 [file]: starts with a byte-order "_s
+               u"mark; save the file as UTF-8 without one"_s;
+        QTest::newRow("gap") << u"gap"_s
+                             << u"catalogue [numbering]: dictation 02 is missing: the numbering jumps to 03"_s;
+        QTest::newRow("bad name")
+            << u"bad-name"_s
+            << u"catalogue [file name]: 1.wrong.txt is not a dictation file name (NN.correct.txt, "_s
+               u"NN.error.txt or NN.mistakes.txt)"_s;
+        QTest::newRow("no folder") << u"no-such-folder"_s
+                                   << u"catalogue [folder]: "_s + Fixture(u"no-such-folder"_s) + u": no such folder"_s;
     }
 
     void badInput()
@@ -86,10 +91,9 @@ private slots:
         QCOMPARE(folder.Entries.size(), 1);
         const TContentEntry& entry = folder.Entries[0];
         QCOMPARE(entry.Number, 1);
-        QCOMPARE(entry.Error->Lines, (QStringList{u"  Строка с пробелами  "_s, QString(),
-                                                  u"Последняя без перевода строки"_s}));
-        QCOMPARE(entry.Correct->Lines,
-                 (QStringList{u"Строка."_s, QString(), u"(1 слово)"_s, QString()}));
+        QCOMPARE(entry.Error->Lines,
+                 (QStringList{u"  Строка с пробелами  "_s, QString(), u"Последняя без перевода строки"_s}));
+        QCOMPARE(entry.Correct->Lines, (QStringList{u"Строка."_s, QString(), u"(1 слово)"_s, QString()}));
         QVERIFY(!entry.Mistakes);
         const TEntryParts parts = SplitEntry(entry);
         QCOMPARE(parts.NoteLine, 3);

@@ -46,15 +46,9 @@ QStringList Pages(const QString& pdf)
     return pages;
 }
 
-QString Folded(const QString& text)
-{
-    return text.simplified();
-}
+QString Folded(const QString& text) { return text.simplified(); }
 
-QString Number2(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
+QString Number2(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 } // namespace
 
@@ -86,7 +80,8 @@ void TestWorksheets::initTestCase()
     QVERIFY(Out.isValid());
     Folder = ReadContentFolder(QStringLiteral(ORFELKA_SOURCE_DATA_DIR));
     QVERIFY(Folder.Faults.isEmpty());
-    const TRun run = Run(QStringLiteral(ORFELKA_WORKSHEETS_TOOL), {QStringLiteral(ORFELKA_SOURCE_DATA_DIR), Out.path()});
+    const TRun run =
+        Run(QStringLiteral(ORFELKA_WORKSHEETS_TOOL), {QStringLiteral(ORFELKA_SOURCE_DATA_DIR), Out.path()});
     QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
     Catalogue = Pages(Out.filePath(QStringLiteral("diktanty.pdf")));
     QCOMPARE(Catalogue.size(), 2 * Folder.Entries.size());
@@ -99,10 +94,12 @@ void TestWorksheets::everyPageIsA4WithEmbeddedFonts()
         files << QStringLiteral("diktant-%1.pdf").arg(Number2(entry.Number));
     for (const QString& file : files) {
         const QString path = Out.filePath(file);
-        const TRun info = Run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                          QStringLiteral("9999"), path});
+        const TRun info =
+            Run(QStringLiteral("pdfinfo"),
+                {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("9999"), path});
         QVERIFY2(info.ExitCode == 0, qPrintable(info.Err));
-        const QStringList sizes = info.Out.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^Page +\\d+ size:")));
+        const QStringList sizes =
+            info.Out.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^Page +\\d+ size:")));
         QVERIFY2(!sizes.isEmpty(), qPrintable(file));
         for (const QString& size : sizes)
             QVERIFY2(size.contains(QStringLiteral("(A4)")), qPrintable(file + QStringLiteral(": ") + size));
@@ -129,10 +126,7 @@ void TestWorksheets::AddDictationRows()
             << static_cast<int>(i);
 }
 
-void TestWorksheets::pupilPage_data()
-{
-    AddDictationRows();
-}
+void TestWorksheets::pupilPage_data() { AddDictationRows(); }
 
 // The pupil's page shows the error text line for line and gives nothing of
 // the answer away.
@@ -164,7 +158,8 @@ void TestWorksheets::pupilPage()
     const QSet<QString> onPage(pageWords.begin(), pageWords.end());
     for (const QString& word : Words(parts.CorrectText.join(QLatin1Char(' '))))
         if (!written.contains(word))
-            QVERIFY2(!onPage.contains(word), qPrintable(QStringLiteral("the answer \"%1\" is on the pupil's page").arg(word)));
+            QVERIFY2(!onPage.contains(word),
+                     qPrintable(QStringLiteral("the answer \"%1\" is on the pupil's page").arg(word)));
     QVERIFY2(!folded.contains(parts.Note.trimmed()), "the word count of the correct text is on the pupil's page");
 }
 
@@ -173,11 +168,12 @@ void TestWorksheets::pupilPage()
 // for Liberation Sans.
 void TestWorksheets::pupilTextIsLarge()
 {
-    const TRun run = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                                       QStringLiteral("-l"), QStringLiteral("1"),
-                                                       Out.filePath(QStringLiteral("diktanty.pdf")), QStringLiteral("-")});
+    const TRun run = Run(QStringLiteral("pdftotext"),
+                         {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                          QStringLiteral("1"), Out.filePath(QStringLiteral("diktanty.pdf")), QStringLiteral("-")});
     QCOMPARE(run.ExitCode, 0);
-    static const QRegularExpression box(QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    static const QRegularExpression box(
+        QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     const QString first = Words(SplitEntry(Folder.Entries.first()).ErrorText.first()).first();
     bool inText = false;
     int words = 0;
@@ -188,15 +184,13 @@ void TestWorksheets::pupilTextIsLarge()
             continue;
         ++words;
         const double height = word.captured(2).toDouble() - word.captured(1).toDouble();
-        QVERIFY2(height >= 14 * 1.117 - 0.05, qPrintable(QStringLiteral("\"%1\" is set smaller than 14 pt").arg(word.captured(3))));
+        QVERIFY2(height >= 14 * 1.117 - 0.05,
+                 qPrintable(QStringLiteral("\"%1\" is set smaller than 14 pt").arg(word.captured(3))));
     }
     QVERIFY(words >= 78);
 }
 
-void TestWorksheets::teacherPage_data()
-{
-    AddDictationRows();
-}
+void TestWorksheets::teacherPage_data() { AddDictationRows(); }
 
 // The teacher's page holds the correct text, one key row per planted mistake
 // and the marks as a guide.
@@ -217,21 +211,25 @@ void TestWorksheets::teacherPage()
     QVERIFY(!edits.isEmpty());
     const QStringList lines = page.split(QLatin1Char('\n'));
     auto rowOf = [&lines](int number, const TEdit& edit) {
-        const QRegularExpression row(QStringLiteral("^\\s*%1\\s+%2\\s+%3(\\s|$)")
-                                         .arg(number)
-                                         .arg(QRegularExpression::escape(edit.Written), QRegularExpression::escape(edit.Right)));
-        return std::any_of(lines.begin(), lines.end(), [&row](const QString& line) { return row.match(line).hasMatch(); });
+        const QRegularExpression row(
+            QStringLiteral("^\\s*%1\\s+%2\\s+%3(\\s|$)")
+                .arg(number)
+                .arg(QRegularExpression::escape(edit.Written), QRegularExpression::escape(edit.Right)));
+        return std::any_of(lines.begin(), lines.end(),
+                           [&row](const QString& line) { return row.match(line).hasMatch(); });
     };
     for (qsizetype i = 0; i < edits.size(); ++i)
         QVERIFY2(rowOf(static_cast<int>(i + 1), edits[i]),
                  qPrintable(QStringLiteral("no row %1: %2 -> %3").arg(i + 1).arg(edits[i].Written, edits[i].Right)));
     const QRegularExpression extra(QStringLiteral("^\\s*%1\\s+\\S").arg(edits.size() + 1));
-    QVERIFY2(std::none_of(lines.begin(), lines.end(), [&extra](const QString& line) { return extra.match(line).hasMatch(); }),
+    QVERIFY2(std::none_of(lines.begin(), lines.end(),
+                          [&extra](const QString& line) { return extra.match(line).hasMatch(); }),
              "a key row beyond the planted mistakes");
     QVERIFY(folded.contains(QStringLiteral("Ошибки в тексте: %1").arg(edits.size())));
 
-    for (const QString& mark : {QStringLiteral("«5» — ошибок нет"), QStringLiteral("«4» — одна или две ошибки"),
-                                QStringLiteral("«3» — от трёх до пяти ошибок"), QStringLiteral("«2» — больше пяти ошибок")})
+    for (const QString& mark :
+         {QStringLiteral("«5» — ошибок нет"), QStringLiteral("«4» — одна или две ошибки"),
+          QStringLiteral("«3» — от трёх до пяти ошибок"), QStringLiteral("«2» — больше пяти ошибок")})
         QVERIFY2(folded.contains(mark), qPrintable(mark));
 }
 
@@ -248,10 +246,11 @@ void TestWorksheets::refusesWhatDoesNotFit_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("message");
-    QTest::newRow("30 lines") << QStringLiteral("worksheet-long")
-                              << QStringLiteral("dictation 01: the error text (30 lines) is longer than the pupil's page");
+    QTest::newRow("30 lines") << QStringLiteral(
+        "worksheet-long") << QStringLiteral("dictation 01: the error text (30 lines) is longer than the pupil's page");
     QTest::newRow("a line wider than the page")
-        << QStringLiteral("worksheet-wide") << QStringLiteral("dictation 01: a line of the error text is wider than the pupil's page");
+        << QStringLiteral("worksheet-wide")
+        << QStringLiteral("dictation 01: a line of the error text is wider than the pupil's page");
 }
 
 // A dictation that would not fit is refused by name, and nothing is written.

@@ -7,41 +7,20 @@
 
 namespace {
 
-bool In(QChar c, QStringView set)
-{
-    return set.contains(c);
-}
+bool In(QChar c, QStringView set) { return set.contains(c); }
 
-bool IsVowel(QChar c)
-{
-    return In(c.toLower(), u"аеёиоуыэюя");
-}
+bool IsVowel(QChar c) { return In(c.toLower(), u"аеёиоуыэюя"); }
 
-bool IsConsonant(QChar c)
-{
-    return In(c.toLower(), u"бвгджзйклмнпрстфхцчшщ");
-}
+bool IsConsonant(QChar c) { return In(c.toLower(), u"бвгджзйклмнпрстфхцчшщ"); }
 
-bool IsSibilant(QChar c)
-{
-    return In(c.toLower(), u"жшчщ");
-}
+bool IsSibilant(QChar c) { return In(c.toLower(), u"жшчщ"); }
 
-bool IsMark(QChar c)
-{
-    return In(c, u".,!?\"«»-");
-}
+bool IsMark(QChar c) { return In(c, u".,!?\"«»-"); }
 
-QChar At(const QString& s, qsizetype i)
-{
-    return i >= 0 && i < s.size() ? s[i] : QChar();
-}
+QChar At(const QString& s, qsizetype i) { return i >= 0 && i < s.size() ? s[i] : QChar(); }
 
 // The letters of a token, lower case, without the marks around it.
-QString Bare(const QString& token)
-{
-    return WithoutMarks(token).toLower();
-}
+QString Bare(const QString& token) { return WithoutMarks(token).toLower(); }
 
 bool VoicedPair(QChar a, QChar b)
 {
@@ -164,10 +143,7 @@ QString Quoted(QChar c)
     return QStringLiteral("«%1»").arg(c);
 }
 
-void Accept(TEdit& edit, EMistakeKind kind)
-{
-    edit.Kind = kind;
-}
+void Accept(TEdit& edit, EMistakeKind kind) { edit.Kind = kind; }
 
 void Reject(TEdit& edit, const QString& rule, const QString& reason)
 {
@@ -185,15 +161,18 @@ void ClassifySubstitution(TEdit& edit, const QString& correct, const QString& lo
     // A capital letter written small, or the reverse.
     if (edit.Correct.isUpper() && written == edit.Correct.toLower()) {
         if (At(correct, i - 1).isLetter())
-            return Reject(edit, QStringLiteral("kind"), what + QStringLiteral(": only the first letter of a name may be written small"));
+            return Reject(edit, QStringLiteral("kind"),
+                          what + QStringLiteral(": only the first letter of a name may be written small"));
         if (OpensSentence(correct, i))
             return Reject(edit, QStringLiteral("kind"),
-                          what + QStringLiteral(": the first word of a sentence keeps its capital; "
-                                                "only a proper name inside a sentence may be written small"));
+                          what
+                              + QStringLiteral(": the first word of a sentence keeps its capital; "
+                                               "only a proper name inside a sentence may be written small"));
         return Accept(edit, EMistakeKind::ProperNameSmall);
     }
     if (written.isUpper() && !edit.Correct.isUpper())
-        return Reject(edit, QStringLiteral("capitalised"), what + QStringLiteral(": the error text never capitalises a small letter"));
+        return Reject(edit, QStringLiteral("capitalised"),
+                      what + QStringLiteral(": the error text never capitalises a small letter"));
     if (written.isUpper() != edit.Correct.isUpper())
         return Reject(edit, QStringLiteral("kind"), what + QStringLiteral(": a letter changed together with its case"));
 
@@ -299,17 +278,19 @@ void ClassifyInsertion(TEdit& edit, const QString& correct, const QString& lower
         const QString part = Bare(correct.mid(start, i - start));
         if (IsPrefix(part))
             return Accept(edit, EMistakeKind::PrefixSplit);
-        return Reject(edit, QStringLiteral("split"),
-                      QStringLiteral("a space added after «%1» in «%2»: only a prefix may be set apart, and «%1» is none")
-                          .arg(part, Bare(tokens.Text[token])));
+        return Reject(
+            edit, QStringLiteral("split"),
+            QStringLiteral("a space added after «%1» in «%2»: only a prefix may be set apart, and «%1» is none")
+                .arg(part, Bare(tokens.Text[token])));
     }
     if (e == u'ь') {
         if (IsSibilant(prev) && prev != u'ж' && !next.isLetter())
             return Accept(edit, EMistakeKind::SoftSignAdded);
         if (prev == u'т' && QStringView(lower).mid(i).startsWith(u"ся"))
             return Accept(edit, EMistakeKind::SoftSignAdded);
-        return Reject(edit, QStringLiteral("kind"),
-                      what + QStringLiteral(": ь may be added only after ч, ш, щ at the end of a word or in -тся -> -ться"));
+        return Reject(
+            edit, QStringLiteral("kind"),
+            what + QStringLiteral(": ь may be added only after ч, ш, щ at the end of a word or in -тся -> -ться"));
     }
     if (IsConsonant(e) && (e == prev || e == next))
         return Accept(edit, EMistakeKind::SingleDoubled);
@@ -339,7 +320,8 @@ constexpr TKindText kKindTexts[] = {
     {EMistakeKind::VoicedVoiceless, u"парная звонкая или глухая согласная", u"з/с, д/т, ж/ш, г/к, б/п, в/ф"},
     {EMistakeKind::OgoEgo, u"г в окончании -ого, -его", u"г -> в in -ого, -его"},
     {EMistakeKind::GBeforeK, u"г перед к", u"г -> х before к"},
-    {EMistakeKind::ClusterDropped, u"непроизносимая согласная", u"a consonant of a cluster dropped (-стн-, -здн-, ...)"},
+    {EMistakeKind::ClusterDropped, u"непроизносимая согласная",
+     u"a consonant of a cluster dropped (-стн-, -здн-, ...)"},
     {EMistakeKind::DoubleSingle, u"двойная согласная", u"double consonant written single"},
     {EMistakeKind::SingleDoubled, u"лишняя двойная согласная", u"single consonant doubled"},
     {EMistakeKind::SoftSignDropped, u"пропущен ь", u"ь dropped"},
@@ -365,22 +347,13 @@ constexpr bool InKindOrder()
 }
 static_assert(InKindOrder(), "kKindTexts lists every kind once, in the order of EMistakeKind");
 
-const TKindText& TextOf(EMistakeKind kind)
-{
-    return kKindTexts[static_cast<std::size_t>(kind)];
-}
+const TKindText& TextOf(EMistakeKind kind) { return kKindTexts[static_cast<std::size_t>(kind)]; }
 
 } // namespace
 
-QString KindName(EMistakeKind kind)
-{
-    return QString::fromUtf16(TextOf(kind).Name);
-}
+QString KindName(EMistakeKind kind) { return QString::fromUtf16(TextOf(kind).Name); }
 
-QString KindPattern(EMistakeKind kind)
-{
-    return QString::fromUtf16(TextOf(kind).Pattern);
-}
+QString KindPattern(EMistakeKind kind) { return QString::fromUtf16(TextOf(kind).Pattern); }
 
 bool IsPreposition(const QString& word)
 {
@@ -400,9 +373,9 @@ bool IsPreposition(const QString& word)
 bool IsConjunctionOrParticle(const QString& word)
 {
     static const QStringList list = {
-        QStringLiteral("и"),   QStringLiteral("а"),   QStringLiteral("но"),   QStringLiteral("да"),
-        QStringLiteral("или"), QStringLiteral("что"), QStringLiteral("чтобы"), QStringLiteral("как"),
-        QStringLiteral("ли"),  QStringLiteral("же"),  QStringLiteral("бы"),   QStringLiteral("уж"),
+        QStringLiteral("и"),   QStringLiteral("а"),    QStringLiteral("но"),    QStringLiteral("да"),
+        QStringLiteral("или"), QStringLiteral("что"),  QStringLiteral("чтобы"), QStringLiteral("как"),
+        QStringLiteral("ли"),  QStringLiteral("же"),   QStringLiteral("бы"),    QStringLiteral("уж"),
         QStringLiteral("ни"),  QStringLiteral("ведь"),
     };
     return list.contains(word);
@@ -495,8 +468,8 @@ int DifferingWords(const QStringList& correct, const QStringList& error)
     for (std::size_t i = 1; i <= n; ++i) {
         for (std::size_t j = 1; j <= m; ++j) {
             lcs[i * (m + 1) + j] = correct[static_cast<qsizetype>(i - 1)] == error[static_cast<qsizetype>(j - 1)]
-                                       ? lcs[(i - 1) * (m + 1) + j - 1] + 1
-                                       : std::max(lcs[(i - 1) * (m + 1) + j], lcs[i * (m + 1) + j - 1]);
+                ? lcs[(i - 1) * (m + 1) + j - 1] + 1
+                : std::max(lcs[(i - 1) * (m + 1) + j], lcs[i * (m + 1) + j - 1]);
         }
     }
     return static_cast<int>(n) - lcs[n * (m + 1) + m];

@@ -32,7 +32,7 @@ enum class EMistakeKind {
     PrefixSplit,       // a prefix set apart as a word
     ProperNameSmall,   // a proper name with a small letter
     CommaMissing,
-    EndMark,           // ! or ? written as a full stop or left out
+    EndMark, // ! or ? written as a full stop or left out
     FullStopMissing,
 };
 

@@ -15,10 +15,7 @@
 
 namespace {
 
-bool IsBlank(const QString& line)
-{
-    return line.trimmed().isEmpty();
-}
+bool IsBlank(const QString& line) { return line.trimmed().isEmpty(); }
 
 QString PluralOfWord(int n)
 {
@@ -35,12 +32,14 @@ bool IsTextCharacter(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= u'а' && u <= u'я') || (u >= u'А' && u <= u'Я') || u == u'ё' || u == u' '
-           || QStringView(u".,!?\"«»-").contains(c);
+        || QStringView(u".,!?\"«»-").contains(c);
 }
 
 QString CharacterName(QChar c)
 {
-    return QStringLiteral("«%1» (U+%2)").arg(c).arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    return QStringLiteral("«%1» (U+%2)")
+        .arg(c)
+        .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
 }
 
 // Tokens of a folded text with the stored line each begins on.
@@ -126,15 +125,12 @@ QChar NthVowel(const QString& word, int n)
     return QChar();
 }
 
-QChar YoAsYe(QChar c)
-{
-    return c == u'ё' ? QChar(u'е') : c;
-}
+QChar YoAsYe(QChar c) { return c == u'ё' ? QChar(u'е') : c; }
 
 bool IsClitic(const QString& word)
 {
     return IsPreposition(word) || IsConjunctionOrParticle(word) || word == QStringLiteral("не")
-           || word == QStringLiteral("ни");
+        || word == QStringLiteral("ни");
 }
 
 // Words by which a sentence exclaims or asks itself, so that a pupil can
@@ -142,15 +138,17 @@ bool IsClitic(const QString& word)
 bool ExclaimsOrAsks(const QString& sentence)
 {
     static const QSet<QString> words = {
-        QStringLiteral("как"),     QStringLiteral("какой"),       QStringLiteral("какая"),  QStringLiteral("какое"),
-        QStringLiteral("какие"),   QStringLiteral("какую"),       QStringLiteral("каким"),  QStringLiteral("каких"),
-        QStringLiteral("каком"),   QStringLiteral("какого"),      QStringLiteral("какими"), QStringLiteral("сколько"),
-        QStringLiteral("ура"),     QStringLiteral("здравствуй"),  QStringLiteral("здравствуйте"),
-        QStringLiteral("что"),     QStringLiteral("кто"),         QStringLiteral("где"),    QStringLiteral("куда"),
-        QStringLiteral("откуда"),  QStringLiteral("когда"),       QStringLiteral("почему"), QStringLiteral("зачем"),
-        QStringLiteral("чей"),     QStringLiteral("чья"),         QStringLiteral("чьё"),    QStringLiteral("чьи"),
-        QStringLiteral("ли"),      QStringLiteral("неужели"),     QStringLiteral("разве"),  QStringLiteral("ах"),
-        QStringLiteral("ох"),
+        QStringLiteral("как"),    QStringLiteral("какой"),      QStringLiteral("какая"),
+        QStringLiteral("какое"),  QStringLiteral("какие"),      QStringLiteral("какую"),
+        QStringLiteral("каким"),  QStringLiteral("каких"),      QStringLiteral("каком"),
+        QStringLiteral("какого"), QStringLiteral("какими"),     QStringLiteral("сколько"),
+        QStringLiteral("ура"),    QStringLiteral("здравствуй"), QStringLiteral("здравствуйте"),
+        QStringLiteral("что"),    QStringLiteral("кто"),        QStringLiteral("где"),
+        QStringLiteral("куда"),   QStringLiteral("откуда"),     QStringLiteral("когда"),
+        QStringLiteral("почему"), QStringLiteral("зачем"),      QStringLiteral("чей"),
+        QStringLiteral("чья"),    QStringLiteral("чьё"),        QStringLiteral("чьи"),
+        QStringLiteral("ли"),     QStringLiteral("неужели"),    QStringLiteral("разве"),
+        QStringLiteral("ах"),     QStringLiteral("ох"),
     };
     for (const QString& word : Words(sentence)) {
         if (words.contains(WithoutMarks(word).toLower()))
@@ -174,10 +172,14 @@ class TEntryChecker {
 public:
     TEntryChecker(const TContentEntry& entry, const TContentFolder& folder, const TSpelling& spelling,
                   const TStress& stress)
-        : Entry(entry), Folder(folder), Spelling(spelling), Stress(stress), Parts(SplitEntry(entry)),
-          Cmp(Compare(Parts.CorrectText, Parts.ErrorText)), Tokens(BareTokens(Cmp.Correct.Text))
-    {
-    }
+        : Entry(entry),
+          Folder(folder),
+          Spelling(spelling),
+          Stress(stress),
+          Parts(SplitEntry(entry)),
+          Cmp(Compare(Parts.CorrectText, Parts.ErrorText)),
+          Tokens(BareTokens(Cmp.Correct.Text))
+    { }
 
     QList<TFault> Run()
     {
@@ -287,8 +289,8 @@ private:
         for (qsizetype i = 0; i < folded.Text.size(); ++i) {
             if (folded.Text[i] != u'-')
                 continue;
-            const bool spaced = (i == 0 || folded.Text[i - 1] == u' ')
-                                && (i + 1 == folded.Text.size() || folded.Text[i + 1] == u' ');
+            const bool spaced =
+                (i == 0 || folded.Text[i - 1] == u' ') && (i + 1 == folded.Text.size() || folded.Text[i + 1] == u' ');
             if (!spaced)
                 Add(side, folded.Line[i], QStringLiteral("characters"),
                     QStringLiteral("«-» at column %1: a hyphen-minus stands only between spaces, as a dash")
@@ -382,9 +384,8 @@ private:
                 continue;
             }
             const QString detail = edit.Rule == QLatin1String("word added or dropped")
-                                       ? edit.Reason
-                                       : QStringLiteral("%1, in «%2» (correct text: «%3»)")
-                                             .arg(edit.Reason, edit.Written, edit.Right);
+                ? edit.Reason
+                : QStringLiteral("%1, in «%2» (correct text: «%3»)").arg(edit.Reason, edit.Written, edit.Right);
             const QString key = QStringLiteral("%1|%2|%3").arg(edit.ErrorLine).arg(edit.Rule, detail);
             if (reported.contains(key))
                 continue;
@@ -449,10 +450,10 @@ private:
                         .arg(correct)
                         .arg(joins.value(line))
                         .arg(splits.value(line))
-                        .arg(error < expected ? QStringLiteral("dropped or joined to another") : QStringLiteral("added")));
+                        .arg(error < expected ? QStringLiteral("dropped or joined to another")
+                                              : QStringLiteral("added")));
         }
     }
-
 
     // The stressed vowel of the word an edit lies in: the stress list's for
     // this place, else the dictionary's; -2 for an unstressed clitic (на,
@@ -494,7 +495,8 @@ private:
                     QStringLiteral("«%1» is written for «%2», but «%3» is the stressed vowel of «%4» (%5): a pupil "
                                    "does not miswrite a stressed vowel; plant the mistake on an unstressed one, or "
                                    "give the stress in stress.txt if it differs here")
-                        .arg(edit.Written, edit.Right, QString(edit.Correct), WithStressMark(place.Word, stressed), source));
+                        .arg(edit.Written, edit.Right, QString(edit.Correct), WithStressMark(place.Word, stressed),
+                             source));
         }
     }
 
@@ -671,10 +673,7 @@ private:
     QList<TFault> Faults;
 };
 
-QString Normalised(const QString& sentence)
-{
-    return sentence.toLower().simplified();
-}
+QString Normalised(const QString& sentence) { return sentence.toLower().simplified(); }
 
 // A token opens a sentence when nothing but spaces, quotes and dashes stand
 // between it and the start of the text or a sentence's end mark.
@@ -699,9 +698,9 @@ bool OpensSentenceAt(const QString& folded, qsizetype start)
 QString NameOf(const QString& token, bool opensSentence, const TSpelling& spelling)
 {
     static const QSet<QString> notNames = {
-        QStringLiteral("россия"),  QStringLiteral("москва"),   QStringLiteral("волга"),  QStringLiteral("нева"),
-        QStringLiteral("ока"),     QStringLiteral("урал"),     QStringLiteral("сибирь"), QStringLiteral("крым"),
-        QStringLiteral("байкал"),  QStringLiteral("кремль"),   QStringLiteral("калуга"), QStringLiteral("рождество"),
+        QStringLiteral("россия"),    QStringLiteral("москва"), QStringLiteral("волга"),  QStringLiteral("нева"),
+        QStringLiteral("ока"),       QStringLiteral("урал"),   QStringLiteral("сибирь"), QStringLiteral("крым"),
+        QStringLiteral("байкал"),    QStringLiteral("кремль"), QStringLiteral("калуга"), QStringLiteral("рождество"),
         QStringLiteral("масленица"), QStringLiteral("пасха"),
     };
     if (token.startsWith(QChar(u'«')) || token.startsWith(QLatin1Char('"')))
@@ -723,10 +722,11 @@ QString NameOf(const QString& token, bool opensSentence, const TSpelling& spelli
         name = stems.first().toLower();
     if (name.isEmpty()) {
         static const QStringList endings = {
-            QStringLiteral("ами"), QStringLiteral("ями"), QStringLiteral("ой"), QStringLiteral("ей"), QStringLiteral("ом"),
-            QStringLiteral("ем"),  QStringLiteral("ам"),  QStringLiteral("ям"), QStringLiteral("ах"), QStringLiteral("ях"),
-            QStringLiteral("у"),   QStringLiteral("ю"),   QStringLiteral("а"),  QStringLiteral("я"),  QStringLiteral("е"),
-            QStringLiteral("и"),   QStringLiteral("ы"),
+            QStringLiteral("ами"), QStringLiteral("ями"), QStringLiteral("ой"), QStringLiteral("ей"),
+            QStringLiteral("ом"),  QStringLiteral("ем"),  QStringLiteral("ам"), QStringLiteral("ям"),
+            QStringLiteral("ах"),  QStringLiteral("ях"),  QStringLiteral("у"),  QStringLiteral("ю"),
+            QStringLiteral("а"),   QStringLiteral("я"),   QStringLiteral("е"),  QStringLiteral("и"),
+            QStringLiteral("ы"),
         };
         name = bare.toLower();
         for (const QString& ending : endings) {
@@ -788,15 +788,9 @@ TSpelling::~TSpelling()
         Hunspell_destroy(Handle);
 }
 
-bool TSpelling::IsLoaded() const
-{
-    return Handle != nullptr && LoadProblem.isEmpty();
-}
+bool TSpelling::IsLoaded() const { return Handle != nullptr && LoadProblem.isEmpty(); }
 
-QString TSpelling::Problem() const
-{
-    return LoadProblem;
-}
+QString TSpelling::Problem() const { return LoadProblem; }
 
 bool TSpelling::Accepts(const QString& word) const
 {
@@ -861,7 +855,8 @@ QList<TFault> CheckCatalogue(const TContentFolder& folder, const TSpelling& spel
         QMap<QString, int> misspelt;
         for (const TEdit& edit : cmp.Edits) {
             if (edit.Kind && *edit.Kind != EMistakeKind::CommaMissing && *edit.Kind != EMistakeKind::EndMark
-                && *edit.Kind != EMistakeKind::FullStopMissing && !misspelt.contains(WithoutMarks(edit.Right).toLower()))
+                && *edit.Kind != EMistakeKind::FullStopMissing
+                && !misspelt.contains(WithoutMarks(edit.Right).toLower()))
                 misspelt.insert(WithoutMarks(edit.Right).toLower(), edit.ErrorLine);
         }
         misspeltWords.append({entry.Number, misspelt});
@@ -926,7 +921,8 @@ QList<TFault> CheckCatalogue(const TContentFolder& folder, const TSpelling& spel
         const qsizetype passages = rulePassages.value(rule.Name).size();
         if (rule.Core && passages < kMinPassagesPerCoreRule)
             add(QStringLiteral("core topics"),
-                QStringLiteral("«%1» is trained in %2 passages; every core topic of fourth-year spelling in at least %3")
+                QStringLiteral(
+                    "«%1» is trained in %2 passages; every core topic of fourth-year spelling in at least %3")
                     .arg(rule.Name)
                     .arg(passages)
                     .arg(kMinPassagesPerCoreRule));
@@ -937,7 +933,8 @@ QList<TFault> CheckCatalogue(const TContentFolder& folder, const TSpelling& spel
     for (const TStressNote& note : folder.StressList) {
         if (!usedStressLines.contains(note.Line))
             faults.append({0, ESide::StressList, note.Line, QStringLiteral("stress list"),
-                           QStringLiteral("«%1» stands in no correct text; remove the line").arg(note.Words.join(QLatin1Char(' ')))});
+                           QStringLiteral("«%1» stands in no correct text; remove the line")
+                               .arg(note.Words.join(QLatin1Char(' ')))});
     }
     if (!quotes)
         add(QStringLiteral("quotation marks"), QStringLiteral("no passage uses quotation marks (\" \" or « »)"));

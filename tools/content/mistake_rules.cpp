@@ -20,20 +20,40 @@ struct TRuleRow {
 const QList<TRuleRow>& Rows()
 {
     static const QList<TRuleRow> rows = {
-        {u"безударная гласная в корне, проверяемая ударением", {K::UnstressedVowel, K::Vowel}, true, true, EPlace::Anywhere},
+        {u"безударная гласная в корне, проверяемая ударением",
+         {K::UnstressedVowel, K::Vowel},
+         true,
+         true,
+         EPlace::Anywhere},
         {u"словарное слово",
-         {K::UnstressedVowel, K::Vowel, K::SibilantO, K::VoicedVoiceless, K::GBeforeK, K::ClusterDropped, K::DoubleSingle,
-          K::SingleDoubled, K::SoftSignDropped},
-         false, true, EPlace::Anywhere},
+         {K::UnstressedVowel, K::Vowel, K::SibilantO, K::VoicedVoiceless, K::GBeforeK, K::ClusterDropped,
+          K::DoubleSingle, K::SingleDoubled, K::SoftSignDropped},
+         false,
+         true,
+         EPlace::Anywhere},
         {u"приставка",
          {K::UnstressedVowel, K::Vowel, K::VoicedVoiceless, K::ClusterDropped, K::DoubleSingle, K::SingleDoubled,
           K::PrefixSplit},
-         false, true, EPlace::Prefix},
+         false,
+         true,
+         EPlace::Prefix},
         {u"суффикс", {K::UnstressedVowel, K::Vowel}, false, false, EPlace::Anywhere},
-        {u"безударное окончание имени существительного", {K::UnstressedVowel, K::Vowel, K::YuEnding}, false, true, EPlace::Ending},
-        {u"безударное окончание имени прилагательного", {K::UnstressedVowel, K::Vowel, K::YuEnding}, false, true, EPlace::Ending},
+        {u"безударное окончание имени существительного",
+         {K::UnstressedVowel, K::Vowel, K::YuEnding},
+         false,
+         true,
+         EPlace::Ending},
+        {u"безударное окончание имени прилагательного",
+         {K::UnstressedVowel, K::Vowel, K::YuEnding},
+         false,
+         true,
+         EPlace::Ending},
         {u"окончания -ого, -его", {K::OgoEgo}, false, false, EPlace::Anywhere},
-        {u"безударное личное окончание глагола", {K::UnstressedVowel, K::Vowel, K::YuEnding}, false, true, EPlace::VerbEnding},
+        {u"безударное личное окончание глагола",
+         {K::UnstressedVowel, K::Vowel, K::YuEnding},
+         false,
+         true,
+         EPlace::VerbEnding},
         {u"-тся и -ться", {K::SoftSignDropped, K::SoftSignAdded}, false, true, EPlace::TsyaTsya},
         {u"ь после шипящих", {K::SoftSignDropped, K::SoftSignAdded}, false, true, EPlace::AfterSibilant},
         {u"ь — показатель мягкости", {K::SoftSignDropped}, false, false, EPlace::SoftSign},
@@ -66,15 +86,9 @@ const TRuleRow* RowOf(const QString& name)
     return nullptr;
 }
 
-bool IsSibilantLetter(QChar c)
-{
-    return QStringView(u"жшчщ").contains(c);
-}
+bool IsSibilantLetter(QChar c) { return QStringView(u"жшчщ").contains(c); }
 
-QChar At(const QString& s, qsizetype i)
-{
-    return i >= 0 && i < s.size() ? s[i] : QChar();
-}
+QChar At(const QString& s, qsizetype i) { return i >= 0 && i < s.size() ? s[i] : QChar(); }
 
 // The ь of the edit: the letter itself for a deletion, the place it was
 // inserted before otherwise. Returns the letters before and after it.
@@ -94,8 +108,8 @@ QString PlaceMisfit(EPlace where, const TEdit& edit, const TEditPlace& place)
     case EPlace::Prefix: {
         if (edit.Kind == K::PrefixSplit)
             return QString();
-        for (const QString& prefix : word.size() > 3 ? QStringList{word.left(1), word.left(2), word.left(3), word.left(4)}
-                                                      : QStringList{}) {
+        for (const QString& prefix :
+             word.size() > 3 ? QStringList{word.left(1), word.left(2), word.left(3), word.left(4)} : QStringList{}) {
             if (IsPrefix(prefix) && i <= prefix.size() && word.size() > prefix.size() + 1)
                 return QString();
         }
@@ -126,8 +140,8 @@ QString PlaceMisfit(EPlace where, const TEdit& edit, const TEditPlace& place)
             return sibilant ? QString() : QStringLiteral("the ь of «%1» does not follow ж, ш, ч, щ").arg(word);
         if (where == EPlace::Separating)
             return edit.Kind == K::SoftSignForI || separating
-                       ? QString()
-                       : QStringLiteral("the ь of «%1» does not stand before е, ё, ю, я, и").arg(word);
+                ? QString()
+                : QStringLiteral("the ь of «%1» does not stand before е, ё, ю, я, и").arg(word);
         if (tsya || sibilant || separating)
             return QStringLiteral("the ь of «%1» is not a mark of softness: name it by its own rule "
                                   "(-тся и -ться, ь после шипящих, разделительный ь)")
@@ -160,15 +174,9 @@ const TMistakeRule* FindMistakeRule(const QString& name)
     return nullptr;
 }
 
-QString RootVowelRule()
-{
-    return QString::fromUtf16(Rows().front().Name);
-}
+QString RootVowelRule() { return QString::fromUtf16(Rows().front().Name); }
 
-QString PairedConsonantRule()
-{
-    return QStringLiteral("парная согласная");
-}
+QString PairedConsonantRule() { return QStringLiteral("парная согласная"); }
 
 TEditPlace PlaceOf(const TEdit& edit, const QString& folded)
 {
@@ -230,7 +238,8 @@ TNoteMatch MatchNotes(const QList<TEdit>& edits, const QList<TMistakeNote>& note
     auto at = [m](qsizetype i, qsizetype j) { return i * (m + 1) + j; };
     for (qsizetype i = n - 1; i >= 0; --i) {
         for (qsizetype j = m - 1; j >= 0; --j)
-            table[at(i, j)] = same(i, j) ? table[at(i + 1, j + 1)] + 1 : std::max(table[at(i + 1, j)], table[at(i, j + 1)]);
+            table[at(i, j)] =
+                same(i, j) ? table[at(i + 1, j + 1)] + 1 : std::max(table[at(i + 1, j)], table[at(i, j + 1)]);
     }
     TNoteMatch match;
     match.NoteOfEdit.fill(-1, n);

@@ -7,10 +7,7 @@
 namespace {
 
 // The vowels of espeak-ng's Russian IPA.
-bool IsIpaVowel(QChar c)
-{
-    return QStringView(u"aɑʌɐəoɵuʉiɪyɨeɛæɔøɤ").contains(c);
-}
+bool IsIpaVowel(QChar c) { return QStringView(u"aɑʌɐəoɵuʉiɪyɨeɛæɔøɤ").contains(c); }
 
 constexpr QChar kPrimaryStress = QChar(0x02C8);
 constexpr QChar kSecondaryStress = QChar(0x02CC);
@@ -50,20 +47,11 @@ TStress::~TStress()
         espeak_Terminate();
 }
 
-bool TStress::IsLoaded() const
-{
-    return LoadProblem.isEmpty();
-}
+bool TStress::IsLoaded() const { return LoadProblem.isEmpty(); }
 
-QString TStress::Problem() const
-{
-    return LoadProblem;
-}
+QString TStress::Problem() const { return LoadProblem; }
 
-QString TStress::Reading(const QString& word) const
-{
-    return IsLoaded() ? Phonemes(word.toLower()) : QString();
-}
+QString TStress::Reading(const QString& word) const { return IsLoaded() ? Phonemes(word.toLower()) : QString(); }
 
 int TStress::StressedVowel(const QString& word) const
 {

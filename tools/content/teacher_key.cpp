@@ -34,8 +34,9 @@ QString Opening(const QString& folded)
     // Never break off after a preposition, не or a conjunction.
     qsizetype count = kWords;
     auto bare = [&words](qsizetype n) { return WithoutMarks(words[n - 1]).toLower(); };
-    while (count < words.size()
-           && (IsPreposition(bare(count)) || IsConjunctionOrParticle(bare(count)) || bare(count) == QStringLiteral("не")))
+    while (
+        count < words.size()
+        && (IsPreposition(bare(count)) || IsConjunctionOrParticle(bare(count)) || bare(count) == QStringLiteral("не")))
         ++count;
     QString opening = words.mid(0, count).join(QLatin1Char(' '));
     while (!opening.isEmpty() && !opening.back().isLetter())

@@ -65,11 +65,13 @@ QStringList ReadLines(const QString& path, int dictation, ESide side, QList<TFau
             if (ch == u'\t')
                 fault(lineNumber, QStringLiteral("a tab") + column);
             else if (ch == u'\r')
-                fault(lineNumber, QStringLiteral("a carriage return (CR)") + column + QStringLiteral("; save with LF line ends"));
+                fault(lineNumber,
+                      QStringLiteral("a carriage return (CR)") + column + QStringLiteral("; save with LF line ends"));
             else if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format)
-                fault(lineNumber, QStringLiteral("control character U+%1")
-                                      .arg(QString::number(ch.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')))
-                                      + column);
+                fault(lineNumber,
+                      QStringLiteral("control character U+%1")
+                              .arg(QString::number(ch.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')))
+                          + column);
         }
         lines.append(line);
     }
@@ -116,8 +118,10 @@ void ReadMistakes(const QString& path, TContentEntry& entry, QList<TFault>& faul
 void ReadWordList(const QString& path, TContentFolder& folder)
 {
     static const QRegularExpression shape(QStringLiteral("^(\\S+) \u2014 (\\S.*)$"));
-    static const QRegularExpression cyrillic(QStringLiteral("[\u0430-\u044F\u0451]"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression wordShape(QStringLiteral("^[\u0410-\u044F\u0451\u0401]+(-[\u0410-\u044F\u0451\u0401]+)*$"));
+    static const QRegularExpression cyrillic(QStringLiteral("[\u0430-\u044F\u0451]"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression wordShape(
+        QStringLiteral("^[\u0410-\u044F\u0451\u0401]+(-[\u0410-\u044F\u0451\u0401]+)*$"));
     const QStringList lines = ReadLines(path, 0, ESide::WordList, folder.Faults);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int lineNumber = static_cast<int>(i + 1);
@@ -138,9 +142,9 @@ void ReadWordList(const QString& path, TContentFolder& folder)
             folder.Faults.append({0, ESide::WordList, lineNumber, QStringLiteral("word list"),
                                   QStringLiteral("«%1» is not a bare word: letters only, no punctuation").arg(word)});
         else if (!cyrillic.match(reason).hasMatch() || reason.trimmed() != reason)
-            folder.Faults.append({0, ESide::WordList, lineNumber, QStringLiteral("word list"),
-                                  QStringLiteral("the reason for «%1» must be Russian text without trailing spaces")
-                                      .arg(word)});
+            folder.Faults.append(
+                {0, ESide::WordList, lineNumber, QStringLiteral("word list"),
+                 QStringLiteral("the reason for «%1» must be Russian text without trailing spaces").arg(word)});
         else
             folder.WordList.append({lineNumber, word, reason});
     }
@@ -205,10 +209,7 @@ void ReadStressList(const QString& path, TContentFolder& folder)
 
 } // namespace
 
-bool IsVowelLetter(QChar c)
-{
-    return QStringView(u"аеёиоуыэюя").contains(c.toLower());
-}
+bool IsVowelLetter(QChar c) { return QStringView(u"аеёиоуыэюя").contains(c.toLower()); }
 
 QString SideFileName(int dictation, ESide side)
 {
@@ -252,7 +253,8 @@ TContentFolder ReadContentFolder(const QString& path)
     folder.Path = path;
     const QDir dir(path);
     if (!dir.exists()) {
-        folder.Faults.append({0, ESide::None, 0, QStringLiteral("folder"), QStringLiteral("%1: no such folder").arg(path)});
+        folder.Faults.append(
+            {0, ESide::None, 0, QStringLiteral("folder"), QStringLiteral("%1: no such folder").arg(path)});
         return folder;
     }
     static const QRegularExpression fileName(QStringLiteral("^(\\d\\d)\\.(error|correct|mistakes)\\.txt$"));
@@ -316,15 +318,16 @@ TContentFolder ReadContentFolder(const QString& path)
         if (expected > 0)
             ++expected;
         if (!entry.Correct)
-            folder.Faults.append({number, ESide::Correct, 0, QStringLiteral("file"),
-                                  QStringLiteral("missing (its error text exists)")});
+            folder.Faults.append(
+                {number, ESide::Correct, 0, QStringLiteral("file"), QStringLiteral("missing (its error text exists)")});
         if (!entry.Error)
-            folder.Faults.append({number, ESide::Error, 0, QStringLiteral("file"),
-                                  QStringLiteral("missing (its correct text exists)")});
+            folder.Faults.append(
+                {number, ESide::Error, 0, QStringLiteral("file"), QStringLiteral("missing (its correct text exists)")});
         folder.Entries.append(std::move(entry));
     }
     if (entries.empty())
-        folder.Faults.append({0, ESide::None, 0, QStringLiteral("folder"), QStringLiteral("%1 holds no dictation").arg(path)});
+        folder.Faults.append(
+            {0, ESide::None, 0, QStringLiteral("folder"), QStringLiteral("%1 holds no dictation").arg(path)});
     return folder;
 }
 

@@ -7,7 +7,8 @@ namespace {
 // "р+еки" as the key prints it: the stressed vowel with an acute accent.
 QString Accented(QString word)
 {
-    for (qsizetype i = word.indexOf(QLatin1Char('+')); i >= 0 && i + 1 < word.size(); i = word.indexOf(QLatin1Char('+'), i)) {
+    for (qsizetype i = word.indexOf(QLatin1Char('+')); i >= 0 && i + 1 < word.size();
+         i = word.indexOf(QLatin1Char('+'), i)) {
         word.remove(i, 1);
         word.insert(i + 1, QChar(0x0301));
     }

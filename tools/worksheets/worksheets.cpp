@@ -30,7 +30,8 @@ constexpr qreal CellPadding = 2.5;
 class TPage {
 public:
     TPage(QPagedPaintDevice& device, QPainter* painter)
-        : Device(device), Painter(painter)
+        : Device(device),
+          Painter(painter)
     {
         const QSizeF size = device.pageLayout().fullRectPoints().size();
         Width = size.width() - MarginLeft - MarginRight;
@@ -181,7 +182,8 @@ QString TeacherPage(TPage& page, const TSheetDictation& d)
     auto row = [&](const std::array<QString, 5>& cells, const QFont& font, bool ruleAbove) {
         qreal height = 0;
         for (std::size_t c = 0; c < cells.size(); ++c)
-            height = std::max(height, page.Box(font, cells[c], x[c] + CellPadding, x[c + 1] - x[c] - 2 * CellPadding, false));
+            height = std::max(height,
+                              page.Box(font, cells[c], x[c] + CellPadding, x[c + 1] - x[c] - 2 * CellPadding, false));
         height += 2 * CellPadding;
         const qreal top = page.Cursor();
         if (ruleAbove)
@@ -200,11 +202,12 @@ QString TeacherPage(TPage& page, const TSheetDictation& d)
     page.Skip(page.LineHeight(text) * 1.2);
 
     page.Line(heading, QStringLiteral("Оценка"), 1.4);
-    const qreal guide = page.Box(text,
-                                 QStringLiteral("Ориентир для учителя, по обычной шкале для диктанта в четвёртом классе "
-                                                "(программа ничего не оценивает): «5» — ошибок нет; «4» — одна или две "
-                                                "ошибки; «3» — от трёх до пяти ошибок; «2» — больше пяти ошибок."),
-                                 0, w, true);
+    const qreal guide =
+        page.Box(text,
+                 QStringLiteral("Ориентир для учителя, по обычной шкале для диктанта в четвёртом классе "
+                                "(программа ничего не оценивает): «5» — ошибок нет; «4» — одна или две "
+                                "ошибки; «3» — от трёх до пяти ошибок; «2» — больше пяти ошибок."),
+                 0, w, true);
     page.Skip(guide);
     if (page.Overflowed())
         return QStringLiteral("the correct text and the key table (%1 mistakes) are longer than the teacher's page")
@@ -216,8 +219,7 @@ QString TeacherPage(TPage& page, const TSheetDictation& d)
 
 TWorksheetPainter::TWorksheetPainter(QPagedPaintDevice& device)
     : Device(device)
-{
-}
+{ }
 
 QString TWorksheetPainter::Problem(const TSheetDictation& dictation) const
 {

@@ -86,7 +86,8 @@ int main(int argc, char** argv)
     for (const TSheetDictation& d : dictations) {
         measure.Paint(allPainter, d, first);
         first = false;
-        const QString single = QDir(outDir).filePath(QStringLiteral("diktant-%1.pdf").arg(d.Number, 2, 10, QLatin1Char('0')));
+        const QString single =
+            QDir(outDir).filePath(QStringLiteral("diktant-%1.pdf").arg(d.Number, 2, 10, QLatin1Char('0')));
         auto one = NewPdf(single, QStringLiteral("Орфелька: диктант %1").arg(d.Number));
         QPainter onePainter(one.get());
         TWorksheetPainter(*one).Paint(onePainter, d, true);
