@@ -34,7 +34,7 @@ cleanup() {
 # to FILE once it accepts clients; sets server.
 x_server() {
     exec 3>"$1"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     server=$!
     exec 3>&-
     for _ in $(seq 200); do
