@@ -1,6 +1,7 @@
-# The two commands of the README: `make run` and `make test`. Each installs
-# what is missing, configures and builds, then starts the program or runs the
-# whole suite headless.
+# The two commands of the README: `make run` and `make test`. `make run`
+# installs what the program needs, builds the program alone (optimised, in
+# build-run/) and starts it; `make test` installs what the suite needs,
+# builds everything and runs the whole suite headless.
 
 PRESET ?= default
 BUILD_DIR ?= build
@@ -11,7 +12,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 all: build
 
 deps:
-	@./scripts/install-deps
+	@./scripts/install-deps test
 
 configure: deps
 	@cmake --preset $(PRESET) >/dev/null
@@ -19,15 +20,19 @@ configure: deps
 build: configure
 	@cmake --build --preset $(PRESET) --parallel $(JOBS)
 
-run: build
-	@./$(BUILD_DIR)/app/orfelka
+run:
+	@./scripts/install-deps run
+	@cmake --preset run >/dev/null
+	@cmake --build --preset run --parallel $(JOBS)
+	@./build-run/app/orfelka
 
 test: build
 	@ctest --preset $(PRESET) --parallel $(JOBS)
 
 # The benchmarks against their floors in an optimised build: prints the ratio
 # tables (bench/run) and keeps them in build-release/bench/results/.
-bench: deps
+bench:
+	@./scripts/install-deps bench
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release --parallel $(JOBS)
 	@./bench/run build-release

@@ -1,5 +1,10 @@
 #include "dictation_list.h"
 
+#include "enter_click.h"
+#include "focus_cue.h"
+#include "left_press.h"
+#include "window_colour.h"
+
 #include <QColor>
 #include <QEvent>
 #include <QFocusEvent>
@@ -13,38 +18,6 @@
 
 namespace {
 
-const QColor WindowColour(95, 197, 176);
-
-// Clicks its button on Enter or Return while the button has the focus.
-// Auto-repeat is ignored, as Qt ignores it for the space bar.
-class TEnterClick : public QObject {
-public:
-    explicit TEnterClick(QAbstractButton& button)
-        : QObject(&button)
-        , Button(button)
-    {
-        button.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != &Button || event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-            return false;
-        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            return false;
-        if (!key->isAutoRepeat())
-            Button.click();
-        return true;
-    }
-
-private:
-    QAbstractButton& Button;
-};
-
 bool IsArrow(int key)
 {
     return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right
@@ -53,14 +26,12 @@ bool IsArrow(int key)
 
 } // namespace
 
-void ClickOnEnter(QAbstractButton& button)
+TDictationList::TDictationList(int count, QWidget* parent)
+    : TDictationList(count, QFont(), QColor(), parent)
 {
-    if (button.findChild<TEnterClick*>(QString(), Qt::FindDirectChildrenOnly))
-        return;
-    new TEnterClick(button);
 }
 
-TDictationList::TDictationList(int count, QWidget* parent)
+TDictationList::TDictationList(int count, const QFont& font, const QColor& captionColour, QWidget* parent)
     : QScrollArea(parent)
 {
     setObjectName(QStringLiteral("ScrollBox1"));
@@ -71,8 +42,12 @@ TDictationList::TDictationList(int count, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
 
+    if (font.resolveMask() != 0)
+        setFont(font);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, WindowColour);
+    colours.setColor(QPalette::Window, WindowColour());
+    if (captionColour.isValid())
+        colours.setColor(QPalette::ButtonText, captionColour);
     setPalette(colours);
     setBackgroundRole(QPalette::Window);
     viewport()->setBackgroundRole(QPalette::Window);
@@ -84,11 +59,16 @@ TDictationList::TDictationList(int count, QWidget* parent)
     content->setFocusPolicy(Qt::NoFocus);
     int bottom = 0;
     for (int n = 1; n <= count; ++n) {
-        auto* button = new QPushButton(QStringLiteral("Диктант%1").arg(n), content);
-        button->setObjectName(QStringLiteral("B%1").arg(n));
+        // The digits made once, for caption and name alike.
+        const QString digits = QString::number(n);
+        auto* button = new QPushButton(QStringLiteral("Диктант") + digits, content);
+        button->setObjectName(QStringLiteral("B") + digits);
         button->setGeometry(0, ButtonPitch * (n - 1), ButtonWidth, ButtonHeight);
+        // The list's own filter gives its buttons Enter (see ClickOnEnter)
+        // and the focus on a left press.
         button->installEventFilter(this);
-        ClickOnEnter(*button);
+        PressWithLeftButtonOnly(*button, TLeftPressFilter::Caller);
+        ShowFocusCue(*button);
         connect(button, &QAbstractButton::clicked, this, [this, n] { emit Chosen(n); });
         Buttons.append(button);
         bottom = button->geometry().bottom() + 1;
@@ -124,14 +104,25 @@ void TDictationList::ScrollIntoView(const QWidget& child)
 
 bool TDictationList::eventFilter(QObject* watched, QEvent* event)
 {
+    // Every event of every button passes here; only four kinds matter, and
+    // only they look for the button among the 41.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+        && type != QEvent::KeyPress)
+        return QScrollArea::eventFilter(watched, event);
     const auto found = std::find(Buttons.cbegin(), Buttons.cend(), watched);
     if (found == Buttons.cend())
         return QScrollArea::eventFilter(watched, event);
     const auto index = static_cast<int>(found - Buttons.cbegin());
+    // First, as the filter of PressWithLeftButtonOnly would.
+    FocusOnLeftPress(*Buttons[index], *event);
     if (event->type() == QEvent::FocusIn) {
-        // A closing popup hands the focus back to the button that had it;
-        // that is no new focus, and the list stays where the user put it.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        // A closing popup, or the window getting the focus back, hands the
+        // focus back to the button that had it; that is no new focus, and
+        // the list stays where the user put it. (The first activation gives
+        // B1 the focus with the list at its top, where B1 is in view.)
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
             ScrollIntoView(*Buttons[index]);
     } else if (event->type() == QEvent::MouseButtonPress) {
         // A press on the button that already has the focus brings no FocusIn,
@@ -145,6 +136,8 @@ bool TDictationList::eventFilter(QObject* watched, QEvent* event)
                 key->key() == Qt::Key_Right || key->key() == Qt::Key_Down);
             return true;
         }
+        if (ClickedByEnter(*Buttons[index], *key))
+            return true;
     }
     return QScrollArea::eventFilter(watched, event);
 }

@@ -2,21 +2,24 @@
 
 #include <QScrollArea>
 
-class QAbstractButton;
 class QPushButton;
 
 // The scrolling list of dictation buttons B1 ... B<count>.
 //
 // Responsible for the buttons themselves (names, captions, places at a pitch
-// of 40 px, tab order), for keeping the focused button fully in view with no
-// margin, for arrow keys that move the focus between the buttons with
+// of 40 px, tab order), for bringing a button fully into view with no margin
+// when the focus comes to it (not when the window gets the focus back), for
+// arrow keys that move the focus between the buttons with
 // wrap-around, for Enter clicking a focused button, and for the scroll bar's
 // steps (8 px per arrow, the visible height per page, no tracking while the
 // thumb is dragged). The list itself never takes the focus.
 //
 // It knows nothing of the exercise: a click on button n is announced by
-// Chosen(n), and the window decides what that means. Font and placement are
-// the window's; the buttons take the font the window sets on the list.
+// Chosen(n), and the window decides what that means. Font, caption colour and
+// placement are the window's; the buttons take the font and colour of the
+// list. Given to the constructor, they are the list's before its buttons
+// join it, so the buttons take them once; set later, every button takes them
+// again.
 class TDictationList : public QScrollArea {
     Q_OBJECT
 public:
@@ -26,6 +29,7 @@ public:
     static constexpr int SingleStep = 8;
 
     explicit TDictationList(int count, QWidget* parent = nullptr);
+    TDictationList(int count, const QFont& font, const QColor& captionColour, QWidget* parent = nullptr);
 
     int Count() const;
 
@@ -47,8 +51,3 @@ private:
 
     QList<QPushButton*> Buttons;
 };
-
-// Makes Enter and Return on the focused `button` raise its click, as the
-// space bar already does. Qt gives Enter only to default buttons of dialogs;
-// the window installs this on its own push buttons too.
-void ClickOnEnter(QAbstractButton& button);

@@ -1,52 +1,24 @@
 #include "startup.h"
 
 #include "orfelka_version.h"
+#include "qt_translation.h"
+#include "session_manager.h"
 #include "unit1.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QMessageBox>
-
-#include <algorithm>
-
-QString ApplicationTitle(const QString& moduleFilePath)
-{
-    QString name = QFileInfo(moduleFilePath).fileName();
-    const qsizetype stop = name.indexOf(QLatin1Char('.'));
-    if (stop >= 0)
-        name.truncate(stop);
-    if (name.size() > 1)
-        name = name.left(1) + name.mid(1).toLower();
-    return name;
-}
-
-QString ApplicationTitle()
-{
-    return ApplicationTitle(QCoreApplication::applicationFilePath());
-}
-
-QPoint CentredPosition(QSize outer, const QRect& screen, const QRect& desktop)
-{
-    // C++ division truncates, which drops the remainder on either side of 0.
-    const int left = screen.left() + (screen.width() - outer.width()) / 2;
-    const int top = screen.top() + (screen.height() - outer.height()) / 2;
-    return {std::max(left, desktop.left()), std::max(top, desktop.top())};
-}
-
-void ShowErrorBox(QWidget* parent, const QString& message)
-{
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
-}
+#include <QImageReader>
+#include <QPixmap>
 
 QIcon ProgramIcon()
 {
+    // Read as PNG and nothing else: a reader left to find the format loads
+    // every image format plugin (GIF, ICO, JPEG) to ask it first.
     QIcon icon;
-    for (const int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/orfelka-%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 32, 48}) {
+        QImageReader reader(QStringLiteral(":/icons/orfelka-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
@@ -58,6 +30,8 @@ int RunOrfelka(char* programName)
     int argc = 1;
     char* argv[] = {programName != nullptr ? programName : fallbackName, nullptr};
     QApplication application(argc, argv);
+    InstallQtTranslation();
+    NeverRestartWithTheSession();
     QApplication::setWindowIcon(ProgramIcon());
     // The version and the desktop entry's id come from the build; the id lets
     // the desktop match the window to its entry and icon.

@@ -25,11 +25,11 @@ void TTextLabel::SetText(const QString& text)
     const QString before = QLabel::text();
     setText(text);
     FitToText();
+    // A new text is announced as text: a label has no value interface, and
+    // Qt's AT-SPI bridge refuses a value event from it with a warning.
     if (before != text) {
         QAccessibleTextUpdateEvent update(this, 0, before, text);
         QAccessible::updateAccessibility(&update);
-        QAccessibleValueChangeEvent value(this, text);
-        QAccessible::updateAccessibility(&value);
     }
 }
 

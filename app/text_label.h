@@ -19,7 +19,6 @@ public:
     TTextLabel(const QString& objectName, TSizing sizing, QWidget* parent);
 
     void SetText(const QString& text);
-    TSizing Sizing() const { return SizingMode; }
 
 protected:
     void changeEvent(QEvent* event) override;

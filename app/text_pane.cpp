@@ -23,7 +23,9 @@ TTextPane::TTextPane(const QString& objectName, QWidget* parent)
 {
     setObjectName(objectName);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setWordWrapMode(QTextOption::WordWrap);
+    // A word wider than the pane breaks at its edge instead of running
+    // out of sight; other words still break only between words.
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);

@@ -7,8 +7,9 @@
 // byte, and the line breaks a user types (Enter, Shift+Enter) read back as
 // CR LF too. QPlainTextEdit itself would drop the CR.
 //
-// Lines wrap at the pane's width at word boundaries, which is display only;
-// the vertical scroll bar is always there and the horizontal one never.
+// Lines wrap at the pane's width at word boundaries, a word wider than the
+// pane anywhere at its edge; wrapping is display only. The vertical scroll
+// bar is always there and the horizontal one never.
 // Tab moves the focus on instead of inserting a tab. Read-only keeps the text
 // selectable and scrollable by mouse and keyboard.
 class TTextPane : public QPlainTextEdit {

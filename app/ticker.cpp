@@ -22,8 +22,12 @@ void TTicker::SetEnabled(bool enabled)
     if (isActive())
         return;
     Starter(*this);
-    if (!isActive())
+    // A start that the system refused leaves timer id 0 (or none at all), yet
+    // Qt 6 still calls such a timer active; the id alone tells.
+    if (timerId() <= 0) {
+        stop();
         throw std::runtime_error("Не удалось запустить секундомер: системе не хватает таймеров.");
+    }
 }
 
 void TTicker::SetStarterForTesting(TStarter starter)

@@ -2,11 +2,17 @@
 
 #include "accessibility.h"
 #include "dictation_list.h"
+#include "enter_click.h"
+#include "error_box.h"
+#include "focus_cue.h"
 #include "fonts.h"
-#include "startup.h"
+#include "frame_extents.h"
+#include "left_press.h"
+#include "placement.h"
 #include "text_label.h"
 #include "text_pane.h"
 #include "ticker.h"
+#include "window_colour.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -19,7 +25,6 @@
 
 namespace {
 
-const QColor WindowColour(95, 197, 176);
 const QColor Black(0, 0, 0);
 const QColor Navy(0, 0, 128);
 const QColor Red(255, 0, 0);
@@ -70,7 +75,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(QStringLiteral("Орфелька"));
     setFixedSize(ClientWidth, ClientHeight);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, WindowColour);
+    colours.setColor(QPalette::Window, WindowColour());
     setPalette(colours);
     setAutoFillBackground(true);
     // The window's own font, which no visible text uses.
@@ -103,10 +108,8 @@ void TForm1::CreateControls()
     Label4 = MakeLabel(this, QStringLiteral("Label4"), 714, 512, 24, Navy, QString());
 
     // Created in tab order: the list's buttons, Button1, Memo1, Memo2.
-    ScrollBox1 = new TDictationList(TDictationCatalogue::BuiltIn().EntryCount(), this);
+    ScrollBox1 = new TDictationList(TDictationCatalogue::BuiltIn().EntryCount(), ControlFont(19), Black, this);
     ScrollBox1->setGeometry(696, 24, 145, 481);
-    ScrollBox1->setFont(ControlFont(19));
-    SetTextColour(*ScrollBox1, QPalette::ButtonText, Black);
     connect(ScrollBox1, &TDictationList::Chosen, this, &TForm1::BClick);
 
     Button1 = new QPushButton(QStringLiteral("Проверить"), this);
@@ -116,6 +119,8 @@ void TForm1::CreateControls()
     Button1->setGeometry(712, 552, 113, 30);
     Button1->setAutoDefault(false);
     ClickOnEnter(*Button1);
+    PressWithLeftButtonOnly(*Button1);
+    ShowFocusCue(*Button1);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     Memo1 = MakePane(this, QStringLiteral("Memo1"), 8, 27);
@@ -134,13 +139,13 @@ void TForm1::DescribeForAccessibility()
 {
     setAccessibleName(QStringLiteral("Орфелька"));
     setAccessibleDescription(QStringLiteral("Диктанты для четвёртого класса: найди и исправь ошибки, потом сравни с правильным текстом"));
-    Label1->setAccessibleName(QStringLiteral("Заголовок"));
+    // The headings are named by their text; the labels that show a value
+    // are named for what they show, and give the value as their text.
     Label1->setAccessibleDescription(QStringLiteral("Найди ошибки в диктанте, номер которого стоит справа"));
     Label3->setAccessibleName(QStringLiteral("Номер диктанта"));
     Label3->setAccessibleDescription(QStringLiteral("Номер выбранного диктанта; пусто, пока диктант не выбран"));
     Label5->setAccessibleName(QStringLiteral("Счётчик ошибок"));
     Label5->setAccessibleDescription(QStringLiteral("Сколько ошибок ты насчитал; каждое нажатие прибавляет одну"));
-    Label2->setAccessibleName(QStringLiteral("Заголовок правильного текста"));
     Label2->setAccessibleDescription(QStringLiteral("Под ним после проверки появится правильный текст"));
     Label4->setAccessibleName(QStringLiteral("Секундомер"));
     Label4->setAccessibleDescription(QStringLiteral("Время работы над диктантом: минуты и секунды"));
@@ -168,10 +173,13 @@ void TForm1::showEvent(QShowEvent* event)
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
-    QSize outer = size();
-    if (const QWindow* window = windowHandle())
-        outer = outer.grownBy(window->frameMargins());
-    move(CentredPosition(outer, screen->geometry(), screen->virtualGeometry()));
+    QMargins frame;
+    if (QWindow* window = windowHandle())
+        frame = FrameExtents(*window);
+    const QPoint outer = CentredPosition(size().grownBy(frame), screen->geometry(), screen->virtualGeometry());
+    // The client area goes inside the frame that the window manager will
+    // draw, whether or not Qt knows of that frame yet.
+    setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size()));
 }
 
 template <typename THandler>

@@ -1,10 +1,12 @@
 // The in-process benchmarks of the window and its operations, each beside
 // its floor in the same run. Widgets run on the offscreen platform.
 //
-// Own flags: --smoke (every benchmark once) and --repetitions=N; the rest go
-// to Google Benchmark (--benchmark_filter, --benchmark_out, ...).
-// --profile=Form1|Floor [--warm=N] runs no benchmark: it starts that window
-// once cold and N times warm for a profiler (bench/profile.sh).
+// Own flags: --smoke (every benchmark once), --repetitions=N and --raw=FILE
+// (every repetition's figure kept in FILE); the rest go to Google Benchmark (--benchmark_filter, --benchmark_out, ...).
+// --profile=Form1|SameTree|Floor [--warm=N] runs no benchmark: it starts that
+// window once cold and N times warm for a profiler (bench/profile.sh);
+// --profile=Select41|Panes41 chooses all dictations, or sets their texts into
+// two plain panes, once and then N times.
 
 #include "bench_settings.h"
 #include "ratio_reporter.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -39,6 +42,8 @@ int main(int argc, char** argv)
     const std::string repetitionsFlag = "--repetitions=";
     const std::string profileFlag = "--profile=";
     const std::string warmFlag = "--warm=";
+    const std::string rawFlag = "--raw=";
+    std::string rawPath;
     const char* profiled = nullptr;
     int warmCount = 10;
     for (int i = 1; i < argc; ++i) {
@@ -48,6 +53,8 @@ int main(int argc, char** argv)
             profiled = argv[i] + profileFlag.size();
         else if (std::strncmp(argv[i], warmFlag.c_str(), warmFlag.size()) == 0)
             warmCount = std::max(0, std::atoi(argv[i] + warmFlag.size()));
+        else if (std::strncmp(argv[i], rawFlag.c_str(), rawFlag.size()) == 0)
+            rawPath = argv[i] + rawFlag.size();
         else if (std::strncmp(argv[i], repetitionsFlag.c_str(), repetitionsFlag.size()) == 0)
             settings.Repetitions = std::max(1, std::atoi(argv[i] + repetitionsFlag.size()));
         else
@@ -58,6 +65,8 @@ int main(int argc, char** argv)
         int qtArgc = 1;
         char* qtArgv[] = {argv[0], nullptr};
         QApplication app(qtArgc, qtArgv);
+        if (std::strcmp(profiled, "Select41") == 0 || std::strcmp(profiled, "Panes41") == 0)
+            return ProfileSelection(profiled, warmCount);
         return ProfileStartUp(profiled, warmCount);
     }
 
@@ -83,5 +92,9 @@ int main(int argc, char** argv)
     TRatioReporter reporter(std::move(table));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    if (!rawPath.empty() && !reporter.WriteRaw(rawPath)) {
+        std::fprintf(stderr, "orfelka-bench: cannot write %s\n", rawPath.c_str());
+        return 1;
+    }
     return reporter.Succeeded() ? 0 : 1;
 }

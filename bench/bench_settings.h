@@ -31,9 +31,12 @@ inline double SecondsSince(TClock::time_point start)
     return std::chrono::duration<double>(TClock::now() - start).count();
 }
 
-// Starts `window` ("Form1" or "Floor") once cold, then `warmCount` times, in
+// Starts `window` ("Form1", "SameTree" or "Floor") once cold, then `warmCount` times, in
 // the functions ProfiledColdStartUp and ProfiledWarmStartUp, for a profiler.
 int ProfileStartUp(const char* window, int warmCount);
+// Chooses all dictations ("Select41") or sets their texts into two plain
+// panes ("Panes41") once, then `rounds` times in ProfiledSelection.
+int ProfileSelection(const char* which, int rounds);
 
 void RegisterWindowBenchmarks(const TBenchSettings& settings, std::vector<TComparison>& table);
 void RegisterOperationBenchmarks(const TBenchSettings& settings, std::vector<TComparison>& table);

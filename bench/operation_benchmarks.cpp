@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QTimerEvent>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -234,7 +236,53 @@ void Tick(benchmark::State& state)
     Expect(state, !form.LabelText(QStringLiteral("Label4")).isEmpty(), "the stopwatch did not tick");
 }
 
+// Choosing all 41 dictations, and setting the same texts into two plain
+// panes, for a profiler that collects inside ProfiledSelection only: both
+// sides are shown and painted, and chosen once untimed, first.
+template <typename TSubject>
+[[gnu::noipa]] void ProfiledSelection(TSubject& subject)
+{
+    subject();
+}
+
+template <typename TSubject>
+void ProfileRounds(TSubject& subject, int rounds)
+{
+    subject();
+    DrainEvents();
+    for (int i = 0; i < rounds; ++i) {
+        ProfiledSelection(subject);
+        DrainEvents();
+    }
+}
+
 } // namespace
+
+int ProfileSelection(const char* which, int rounds)
+{
+    if (std::strcmp(which, "Select41") == 0) {
+        TShownForm form;
+        if (!form.Missing().empty()) {
+            std::fprintf(stderr, "orfelka-bench: %s\n", form.Missing().c_str());
+            return 1;
+        }
+        auto selectAll = [&form] { form.SelectAll(); };
+        ProfileRounds(selectAll, rounds);
+        return form.LabelText(QStringLiteral("Label3")) == QString::number(form.Count()) ? 0 : 1;
+    }
+    const std::vector<std::pair<QString, QString>> texts = PlainTexts();
+    TFloorPanes panes;
+    TFirstPaint firstPaint(panes);
+    panes.show();
+    if (!firstPaint.Wait())
+        return 1;
+    auto setAll = [&panes, &texts] {
+        for (const auto& [error, correct] : texts)
+            panes.SetTexts(error, correct);
+    };
+    ProfileRounds(setAll, rounds);
+    return 0;
+}
 
 void RegisterOperationBenchmarks(const TBenchSettings& settings, std::vector<TComparison>& table)
 {
@@ -247,7 +295,7 @@ void RegisterOperationBenchmarks(const TBenchSettings& settings, std::vector<TCo
               200);
     Configure(*benchmark::RegisterBenchmark("CountClick", CountClick)->Unit(benchmark::kMicrosecond), settings, 500);
     Configure(*benchmark::RegisterBenchmark("Tick", Tick)->Unit(benchmark::kMicrosecond), settings, 500);
-    table.push_back({"SelectDictation, all 41", "SelectDictation/All41", "SelectDictation/Floor", 1.3});
+    table.push_back({"SelectDictation, all 41", "SelectDictation/All41", "SelectDictation/Floor", 1.15});
     table.push_back({"CheckDictation, per call", "CheckDictation", "", 0.0});
     table.push_back({"CountClick, per call", "CountClick", "", 0.0});
     table.push_back({"Tick, per call", "Tick", "", 0.0});

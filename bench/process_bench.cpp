@@ -10,12 +10,13 @@
 // resident set.
 //
 //   orfelka-bench-process once [--title T] [--settle-ms N] [--timeout-s N] -- COMMAND [ARGS...]
-//   orfelka-bench-process compare [--runs N] [--warmup N] [--title T] PROGRAM FLOOR
+//   orfelka-bench-process compare [--runs N] [--warmup N] [--title T] [--raw FILE] PROGRAM FLOOR...
 //
-// `compare` runs program and floor by turns (the order flipping every pair),
-// after `warmup` unrecorded runs of each, and prints medians and the median
-// of the pairwise ratios. It exits non-zero only when a run fails; a missed
-// target is reported, not failed.
+// `compare` runs the program and its floors by turns (each round once each,
+// the first of the round moving on by one every round), after `warmup`
+// unrecorded rounds, and prints medians and, against each floor, the median
+// of the pairwise ratios; --raw keeps every run in FILE. It exits non-zero
+// only when a run fails. Targets are judged by bench/table.sh, not here.
 
 #include "statistics.h"
 
@@ -239,9 +240,10 @@ std::string Spread(const std::vector<double>& values, double scale, const char* 
 
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: orfelka-bench-process once [--title T] [--settle-ms N] [--timeout-s N] -- COMMAND [ARGS...]\n"
-                 "       orfelka-bench-process compare [--runs N] [--warmup N] [--title T] PROGRAM FLOOR\n");
+    std::fprintf(
+        stderr,
+        "usage: orfelka-bench-process once [--title T] [--settle-ms N] [--timeout-s N] -- COMMAND [ARGS...]\n"
+        "       orfelka-bench-process compare [--runs N] [--warmup N] [--title T] [--raw FILE] PROGRAM FLOOR...\n");
     return 2;
 }
 
@@ -256,63 +258,111 @@ int Once(TDisplay& display, const TRunOptions& options, const std::vector<std::s
     return 0;
 }
 
+// The floors' names in the tables: the first one is the same tree in plain
+// Qt, a second one the label-and-pane anchor.
+std::string FloorName(std::size_t index, std::size_t count)
+{
+    if (count == 1)
+        return "floor";
+    return index == 0 ? "same tree" : index == 1 ? "anchor" : "floor " + std::to_string(index + 1);
+}
+
 int Compare(TDisplay& display, TRunOptions options, int runs, int warmup, const std::string& program,
-            const std::string& floor)
+            const std::vector<std::string>& floors, const std::string& rawPath)
 {
     options.Quiet = true;
-    std::vector<TRunResult> programRuns;
-    std::vector<TRunResult> floorRuns;
+    // commands[0] is the program, the others the floors; results likewise.
+    std::vector<std::string> commands{program};
+    commands.insert(commands.end(), floors.begin(), floors.end());
+    const std::size_t count = commands.size();
+    std::vector<std::vector<TRunResult>> results(count);
     for (int i = 0; i < warmup + runs; ++i) {
-        const bool programFirst = i % 2 == 1;
-        TRunResult first = display.Run({programFirst ? program : floor}, options);
-        TRunResult second = display.Run({programFirst ? floor : program}, options);
-        TRunResult& programRun = programFirst ? first : second;
-        TRunResult& floorRun = programFirst ? second : first;
-        for (const TRunResult* run : {&programRun, &floorRun}) {
-            if (!run->Error.empty()) {
-                std::fprintf(stderr, "orfelka-bench-process: %s: %s\n",
-                             run == &programRun ? program.c_str() : floor.c_str(), run->Error.c_str());
+        // Every round runs each once, the first of the round moving on by
+        // one each time, so that no side always follows the same other.
+        std::vector<TRunResult> round(count);
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t which = (k + static_cast<std::size_t>(i)) % count;
+            round[which] = display.Run({commands[which]}, options);
+            if (!round[which].Error.empty()) {
+                std::fprintf(stderr, "orfelka-bench-process: %s: %s\n", commands[which].c_str(),
+                             round[which].Error.c_str());
                 return 1;
             }
         }
         if (i >= warmup) {
-            programRuns.push_back(programRun);
-            floorRuns.push_back(floorRun);
+            for (std::size_t k = 0; k < count; ++k)
+                results[k].push_back(round[k]);
         }
     }
 
-    auto column = [](const std::vector<TRunResult>& results, double TRunResult::* field) {
+    auto column = [](const std::vector<TRunResult>& side, double TRunResult::*field) {
         std::vector<double> values;
-        for (const TRunResult& run : results)
+        for (const TRunResult& run : side)
             values.push_back(run.*field);
         return values;
     };
-    auto pairwise = [&](double TRunResult::* field, bool difference) {
+    auto pairwise = [&](std::size_t floor, double TRunResult::*field, bool difference) {
         std::vector<double> values;
-        for (std::size_t i = 0; i < programRuns.size(); ++i)
-            values.push_back(difference ? programRuns[i].*field - floorRuns[i].*field
-                                        : programRuns[i].*field / floorRuns[i].*field);
+        for (std::size_t i = 0; i < results[0].size(); ++i) {
+            const double a = results[0][i].*field;
+            const double b = results[floor][i].*field;
+            values.push_back(difference ? a - b : a / b);
+        }
         return Median(values);
     };
 
     std::printf("\nProcess, Xvfb: %d runs of each by turns after %d unrecorded; median [min - max]\n", runs, warmup);
-    std::printf("%-34s %-36s %-36s %10s %s\n", "", "program", "floor", "pairwise", "target");
-    const double mapped = pairwise(&TRunResult::MappedMs, false);
-    std::printf("%-34s %-36s %-36s %10.3f <= 1.15 %s\n", "Exec to window mapped",
-                Spread(column(programRuns, &TRunResult::MappedMs), 1.0, "ms").c_str(),
-                Spread(column(floorRuns, &TRunResult::MappedMs), 1.0, "ms").c_str(), mapped,
-                mapped <= 1.15 ? "met" : "MISSED");
-    const double paintedRatio = pairwise(&TRunResult::PaintedMs, false);
-    std::printf("%-34s %-36s %-36s %10.3f\n", "Exec to first frame drawn",
-                Spread(column(programRuns, &TRunResult::PaintedMs), 1.0, "ms").c_str(),
-                Spread(column(floorRuns, &TRunResult::PaintedMs), 1.0, "ms").c_str(), paintedRatio);
-    const double extraMiB = pairwise(&TRunResult::PeakRssKiB, true) / 1024.0;
-    char extra[32];
-    std::snprintf(extra, sizeof extra, "%+.2f MiB", extraMiB);
-    std::printf("%-34s %-36s %-36s %10s <= +3 MiB %s\n", "Peak resident memory",
-                Spread(column(programRuns, &TRunResult::PeakRssKiB), 1.0 / 1024.0, "MiB").c_str(),
-                Spread(column(floorRuns, &TRunResult::PeakRssKiB), 1.0 / 1024.0, "MiB").c_str(), extra,
-                extraMiB <= 3.0 ? "met" : "MISSED");
+    std::printf("%-34s %-36s", "", "program");
+    for (std::size_t f = 1; f < count; ++f)
+        std::printf(" %-36s", FloorName(f - 1, count - 1).c_str());
+    std::printf("\n");
+    struct TFigure {
+        const char* Title;
+        double TRunResult::*Field;
+        double Scale;
+        const char* Unit;
+    };
+    const TFigure figures[] = {{"Exec to window mapped", &TRunResult::MappedMs, 1.0, "ms"},
+                               {"Exec to first frame drawn", &TRunResult::PaintedMs, 1.0, "ms"},
+                               {"Peak resident memory", &TRunResult::PeakRssKiB, 1.0 / 1024.0, "MiB"}};
+    for (const TFigure& figure : figures) {
+        std::printf("%-34s %-36s", figure.Title,
+                    Spread(column(results[0], figure.Field), figure.Scale, figure.Unit).c_str());
+        for (std::size_t f = 1; f < count; ++f)
+            std::printf(" %-36s", Spread(column(results[f], figure.Field), figure.Scale, figure.Unit).c_str());
+        std::printf("\n");
+    }
+    std::printf("Program against each floor: median of the pairwise ratios (time), differences (memory)\n");
+    for (std::size_t f = 1; f < count; ++f) {
+        std::printf("  %-12s mapped %.3f   first frame %.3f   memory %+.2f MiB\n", FloorName(f - 1, count - 1).c_str(),
+                    pairwise(f, &TRunResult::MappedMs, false), pairwise(f, &TRunResult::PaintedMs, false),
+                    pairwise(f, &TRunResult::PeakRssKiB, true) / 1024.0);
+    }
+
+    // Every run, and the medians, for bench/table.sh and for a later look.
+    if (!rawPath.empty()) {
+        FILE* raw = std::fopen(rawPath.c_str(), "w");
+        if (raw == nullptr) {
+            std::fprintf(stderr, "orfelka-bench-process: cannot write %s\n", rawPath.c_str());
+            return 1;
+        }
+        std::fprintf(raw, "# side run mapped_ms painted_ms peak_rss_kib\n");
+        for (std::size_t k = 0; k < count; ++k) {
+            for (std::size_t i = 0; i < results[k].size(); ++i)
+                std::fprintf(raw, "run %s %zu %.3f %.3f %.0f\n", commands[k].c_str(), i, results[k][i].MappedMs,
+                             results[k][i].PaintedMs, results[k][i].PeakRssKiB);
+        }
+        for (std::size_t k = 0; k < count; ++k)
+            std::fprintf(raw, "median %s %.3f %.3f %.0f\n", commands[k].c_str(),
+                         Median(column(results[k], &TRunResult::MappedMs)),
+                         Median(column(results[k], &TRunResult::PaintedMs)),
+                         Median(column(results[k], &TRunResult::PeakRssKiB)));
+        for (std::size_t f = 1; f < count; ++f)
+            std::fprintf(raw, "pairwise %s %.4f %.4f %.0f\n", commands[f].c_str(),
+                         pairwise(f, &TRunResult::MappedMs, false), pairwise(f, &TRunResult::PaintedMs, false),
+                         pairwise(f, &TRunResult::PeakRssKiB, true));
+        std::fclose(raw);
+    }
     return 0;
 }
 
@@ -326,6 +376,7 @@ int main(int argc, char** argv)
     TRunOptions options;
     int runs = 21;
     int warmup = 2;
+    std::string rawPath;
     std::vector<std::string> rest;
     int i = 2;
     for (; i < argc; ++i) {
@@ -343,6 +394,8 @@ int main(int argc, char** argv)
             options.TimeoutS = std::atoi(value().c_str());
         else if (arg == "--runs")
             runs = std::max(1, std::atoi(value().c_str()));
+        else if (arg == "--raw")
+            rawPath = value();
         else if (arg == "--warmup")
             warmup = std::max(0, std::atoi(value().c_str()));
         else if (arg.rfind("--", 0) == 0)
@@ -357,8 +410,9 @@ int main(int argc, char** argv)
         TDisplay display;
         if (mode == "once" && !rest.empty())
             return Once(display, options, rest);
-        if (mode == "compare" && rest.size() == 2)
-            return Compare(display, options, runs, warmup, rest[0], rest[1]);
+        if (mode == "compare" && rest.size() >= 2)
+            return Compare(display, options, runs, warmup, rest[0],
+                           std::vector<std::string>(rest.begin() + 1, rest.end()), rawPath);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "orfelka-bench-process: %s\n", error.what());
         return 1;

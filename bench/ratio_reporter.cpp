@@ -32,10 +32,9 @@ double Seconds(const benchmark::BenchmarkReporter::Run& run)
 } // namespace
 
 TRatioReporter::TRatioReporter(std::vector<TComparison> comparisons)
-    : benchmark::ConsoleReporter(OO_None)
-    , Comparisons(std::move(comparisons))
-{
-}
+    : benchmark::ConsoleReporter(OO_None),
+      Comparisons(std::move(comparisons))
+{ }
 
 void TRatioReporter::ReportRuns(const std::vector<Run>& runs)
 {
@@ -78,8 +77,7 @@ void TRatioReporter::Finalize()
     for (const auto& [name, figures] : Results)
         repetitions = std::max(repetitions, figures.Repetitions.size());
 
-    out << "\nIn process, offscreen platform; median [min - max] of " << repetitions
-        << " repetitions per benchmark\n";
+    out << "\nIn process, offscreen platform; median [min - max] of " << repetitions << " repetitions per benchmark\n";
     char line[512];
     std::snprintf(line, sizeof line, "%-34s %-36s %-36s %7s %8s\n", "", "program", "floor", "ratio", "target");
     out << line;
@@ -107,4 +105,19 @@ void TRatioReporter::Finalize()
         out << line;
     }
     out.flush();
+}
+
+bool TRatioReporter::WriteRaw(const std::string& path) const
+{
+    FILE* raw = std::fopen(path.c_str(), "w");
+    if (raw == nullptr)
+        return false;
+    std::fprintf(raw, "# benchmark median_s repetitions_s...\n");
+    for (const auto& [name, figures] : Results) {
+        std::fprintf(raw, "%s %.9g", name.c_str(), Median(figures.Repetitions));
+        for (const double seconds : figures.Repetitions)
+            std::fprintf(raw, " %.9g", seconds);
+        std::fprintf(raw, "\n");
+    }
+    return std::fclose(raw) == 0;
 }

@@ -31,6 +31,10 @@ public:
     // the table, not as a failure: speed is measured here, never asserted.
     bool Succeeded() const { return Errors == 0; }
 
+    // Writes every benchmark's repetitions to `path`, one line each: the
+    // name, the median and every repetition, in seconds per iteration.
+    bool WriteRaw(const std::string& path) const;
+
 private:
     struct TFigures {
         std::vector<double> Repetitions;  // seconds per iteration

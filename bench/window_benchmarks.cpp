@@ -1,9 +1,11 @@
 // Window start-up in process: constructing the window, showing it and
-// finishing its first paint, against the floor window.
+// finishing its first paint, against the same tree in plain Qt and against
+// the label-and-pane floor.
 
 #include "bench_settings.h"
 #include "first_paint.h"
 #include "floor_window.h"
+#include "same_tree_window.h"
 #include "unit1.h"
 
 #include <cstdio>
@@ -80,19 +82,25 @@ void StartUp(benchmark::State& state)
 
 void RegisterWindowBenchmarks(const TBenchSettings& settings, std::vector<TComparison>& table)
 {
-    Configure(*benchmark::RegisterBenchmark("StartUp/Form1", StartUp<TForm1>)->Unit(benchmark::kMillisecond),
-              settings);
+    Configure(*benchmark::RegisterBenchmark("StartUp/Form1", StartUp<TForm1>)->Unit(benchmark::kMillisecond), settings);
+    Configure(
+        *benchmark::RegisterBenchmark("StartUp/SameTree", StartUp<TSameTreeWindow>)->Unit(benchmark::kMillisecond),
+        settings);
     Configure(*benchmark::RegisterBenchmark("StartUp/Floor", StartUp<TFloorWindow>)->Unit(benchmark::kMillisecond),
               settings);
-    table.push_back({"Window start-up to first paint", "StartUp/Form1", "StartUp/Floor", 1.15});
+    // The targets are in instructions (bench/table.sh); times stand beside.
+    table.push_back({"Window to first paint, same tree", "StartUp/Form1", "StartUp/SameTree", 0.0});
+    table.push_back({"Window to first paint, anchor", "StartUp/Form1", "StartUp/Floor", 0.0});
 }
 
 int ProfileStartUp(const char* window, int warmCount)
 {
     if (std::strcmp(window, "Form1") == 0)
         return Profile<TForm1>(warmCount);
+    if (std::strcmp(window, "SameTree") == 0)
+        return Profile<TSameTreeWindow>(warmCount);
     if (std::strcmp(window, "Floor") == 0)
         return Profile<TFloorWindow>(warmCount);
-    std::fprintf(stderr, "orfelka-bench: --profile takes Form1 or Floor\n");
+    std::fprintf(stderr, "orfelka-bench: --profile takes Form1, SameTree or Floor\n");
     return 2;
 }

@@ -10,14 +10,26 @@ include(GNUInstallDirs)
 set(ORFELKA_APP_ID "invalid.orfelka.orfelka")
 set(ORFELKA_RESOURCES "${PROJECT_SOURCE_DIR}/app/resources")
 set(ORFELKA_GENERATED "${PROJECT_BINARY_DIR}/generated")
-# The screenshot that docs/screenshot.png will hold, under the homepage.
+# docs/screenshot.png (made by scripts/screenshot), under the homepage.
 set(ORFELKA_SCREENSHOT_URL "${PROJECT_HOMEPAGE_URL}/docs/screenshot.png")
 string(REPLACE "." "," ORFELKA_VERSION_COMMAS "${PROJECT_VERSION}")
 
 configure_file("${ORFELKA_RESOURCES}/orfelka_version.h.in"
     "${ORFELKA_GENERATED}/orfelka_version.h" @ONLY)
+# The desktop entry's action opens the installed catalogue of worksheets by
+# its full path, which only the install itself knows (a package installs under
+# /usr, `cmake --install --prefix` elsewhere): the path is filled in then.
+set(ORFELKA_DESKTOP_ACTIONS "")
+if(ORFELKA_BUILD_WORKSHEETS)
+    set(ORFELKA_DESKTOP_ACTIONS "Actions=worksheets;
+
+[Desktop Action worksheets]
+Name=Листы для печати и ключ
+Name[en]=Printable worksheets and the teacher's key
+Exec=xdg-open @ORFELKA_WORKSHEETS_PDF@")
+endif()
 configure_file("${ORFELKA_RESOURCES}/orfelka.desktop.in"
-    "${ORFELKA_GENERATED}/${ORFELKA_APP_ID}.desktop" @ONLY)
+    "${ORFELKA_GENERATED}/${ORFELKA_APP_ID}.desktop.in" @ONLY)
 configure_file("${ORFELKA_RESOURCES}/orfelka.metainfo.xml.in"
     "${ORFELKA_GENERATED}/${ORFELKA_APP_ID}.metainfo.xml" @ONLY)
 # The resource script and manifest are made on every system, so that the
@@ -47,8 +59,12 @@ set_target_properties(orfelka PROPERTIES INSTALL_RPATH "")
 install(TARGETS orfelka RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
 if(UNIX AND NOT APPLE)
-    install(FILES "${ORFELKA_GENERATED}/${ORFELKA_APP_ID}.desktop"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+    install(CODE "
+        set(ORFELKA_WORKSHEETS_PDF \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR}/worksheets/diktanty.pdf\")
+        configure_file(\"${ORFELKA_GENERATED}/${ORFELKA_APP_ID}.desktop.in\"
+            \"${ORFELKA_GENERATED}/install/${ORFELKA_APP_ID}.desktop\" @ONLY)
+        file(INSTALL \"${ORFELKA_GENERATED}/install/${ORFELKA_APP_ID}.desktop\"
+            DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")")
     install(FILES "${ORFELKA_GENERATED}/${ORFELKA_APP_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
     foreach(size IN ITEMS 16 32 48 64 128 256)
@@ -59,6 +75,11 @@ if(UNIX AND NOT APPLE)
     install(FILES "${ORFELKA_RESOURCES}/orfelka.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
         RENAME "${ORFELKA_APP_ID}.svg")
+    if(ORFELKA_BUILD_WORKSHEETS)
+        install(DIRECTORY "${ORFELKA_WORKSHEETS_DIR}/"
+            DESTINATION "${CMAKE_INSTALL_DOCDIR}/worksheets"
+            FILES_MATCHING PATTERN "*.pdf")
+    endif()
     # Debian's place and name for the licence.
     install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
         DESTINATION "${CMAKE_INSTALL_DOCDIR}"
@@ -66,8 +87,9 @@ if(UNIX AND NOT APPLE)
 endif()
 
 # The Debian package: `make package` (cpack -G DEB). Library dependencies are
-# worked out from the binary; the font and the Qt platform plugins are loaded
-# at run time, where no scan can see them, so they are named here.
+# worked out from the binary; the font, the Qt platform plugins and Qt's
+# Russian texts are loaded at run time, where no scan can see them, so they
+# are named here.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "orfelka")
 # All four parts; CPack would take only the first three by default.
@@ -87,5 +109,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins, qt6-translations-l10n")
+# The desktop entry's action opens the worksheets with xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

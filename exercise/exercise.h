@@ -26,8 +26,6 @@ public:
     void CheckDictation();
     void CountClick();
 
-    qint32 clickCount() const { return ClickCount; }
-
 private:
     IExerciseElements& Elements;
     TStopwatch& Stopwatch;

@@ -20,11 +20,6 @@ public:
     // One second more, shown in the label.
     void Tick();
 
-    qint32 seconds() const { return Seconds; }
-    qint32 minutes() const { return Minutes; }
-    const QString& minutesPrefix() const { return MinutesPrefix; }
-    const QString& secondsText() const { return SecondsText; }
-
 private:
     IStopwatchElements& Elements;
     qint32 Seconds = 0;

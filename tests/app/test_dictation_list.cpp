@@ -4,6 +4,8 @@
 // real events.
 
 #include "dictation_list.h"
+#include "enter_click.h"
+#include "host_window.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -17,29 +19,26 @@
 
 namespace {
 
-constexpr int Count = 41;
-constexpr int Visible = 477;
-constexpr int ContentHeight = 40 * 40 + 30;
-constexpr int MaxScroll = ContentHeight - Visible;
+constexpr int Count = Design::ButtonCount;
+constexpr int Visible = Design::VisibleHeight;
+constexpr int ContentHeight = Design::ContentHeight;
+constexpr int MaxScroll = Design::MaxScroll;
 
 // The list where the window puts it, with the window's button font, and one
 // push button outside it to take the focus away from the list.
-class THost {
+class THost : public THostWindow {
 public:
     THost()
     {
-        Window.resize(851, 613);
         List = new TDictationList(Count, &Window);
-        List->setGeometry(696, 24, 145, 481);
+        List->setGeometry(Design::ListBox);
         QFont font = List->font();
-        font.setPixelSize(19);
+        font.setPixelSize(Design::ControlPixels);
         List->setFont(font);
         Outside = new QPushButton(QStringLiteral("Outside"), &Window);
         Outside->setObjectName(QStringLiteral("Outside"));
         Outside->setGeometry(8, 520, 100, 30);
-        Window.show();
-        QApplication::setActiveWindow(&Window);
-        Active = QTest::qWaitForWindowActive(&Window);
+        Active = Show();
     }
 
     QPushButton* Button(int n) const
@@ -60,7 +59,7 @@ public:
     bool FullyInView(int n) const
     {
         const int top = TopInView(n);
-        return top >= 0 && top + TDictationList::ButtonHeight <= Visible;
+        return top >= 0 && top + Design::ButtonHeight <= Visible;
     }
 
     // Gives button n the focus from outside the list, so that it receives
@@ -87,7 +86,6 @@ public:
         return Bar().style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &Bar());
     }
 
-    QWidget Window;
     TDictationList* List = nullptr;
     QPushButton* Outside = nullptr;
     bool Active = false;
@@ -121,45 +119,63 @@ private slots:
             QPushButton* button = host.Button(n);
             QVERIFY2(button, qPrintable(QStringLiteral("B%1").arg(n)));
             QCOMPARE(button->text(), QStringLiteral("Диктант%1").arg(n));
-            QCOMPARE(button->geometry(), QRect(0, 40 * (n - 1), 110, 30));
-            QCOMPARE(button->font().pixelSize(), 19);
+            QCOMPARE(button->geometry(), Design::ButtonRect(n));
+            QCOMPARE(button->font().pixelSize(), Design::ControlPixels);
             QVERIFY(host.List->widget()->isAncestorOf(button));
         }
         QVERIFY(!host.Button(Count + 1));
         QCOMPARE(host.List->widget()->height(), ContentHeight);
     }
 
+    // The visible area is the box less its 2 px edge, with the vertical
+    // scroll bar always there and no horizontal one; the bar's steps and
+    // its thumb are tested by what they do (scrollBarClicks,
+    // thumbDragMovesOnlyOnRelease).
     void frameAndScrollBars()
     {
         THost host;
         QVERIFY(host.Active);
-        QCOMPARE(host.List->frameWidth(), 2);
+        QCOMPARE(host.List->viewport()->mapTo(host.List, QPoint(0, 0)), QPoint(Design::ListEdge, Design::ListEdge));
         QCOMPARE(host.List->viewport()->height(), Visible);
         QScrollBar& bar = host.Bar();
         QVERIFY(bar.isVisible());
-        QCOMPARE(host.List->viewport()->width() + bar.width(), 141);
+        QCOMPARE(host.List->viewport()->width() + bar.width(), Design::VisibleWidth);
         QVERIFY(!host.List->horizontalScrollBar()->isVisible());
         QCOMPARE(bar.minimum(), 0);
         QCOMPARE(bar.maximum(), MaxScroll);
-        QCOMPARE(bar.singleStep(), 8);
-        QCOMPARE(bar.pageStep(), Visible);
-        QVERIFY(!bar.hasTracking());
     }
 
-    void listIsNoTabStop()
+    // Neither the list nor any part of it takes the focus: Tab and Shift+Tab
+    // go from the button outside straight to a dictation button, and a
+    // click on the list's edge, its background or its scroll bar leaves the
+    // focus where it was.
+    void listNeverTakesTheFocus()
     {
         THost host;
-        const QList<QWidget*> parts{host.List, host.List->viewport(), host.List->widget(),
-            host.List->verticalScrollBar(), host.List->horizontalScrollBar()};
-        for (QWidget* part : parts)
-            QCOMPARE(part->focusPolicy(), Qt::NoFocus);
+        QVERIFY(host.Active);
+        host.Outside->setFocus(Qt::OtherFocusReason);
+        Press(Qt::Key_Tab);
+        QCOMPARE(FocusName(), QStringLiteral("B1"));
+        Press(Qt::Key_Backtab);
+        QCOMPARE(FocusName(), QStringLiteral("Outside"));
+        Press(Qt::Key_Backtab);
+        QCOMPARE(FocusName(), QStringLiteral("B41"));
+
+        QTest::mouseClick(host.List->viewport(), Qt::LeftButton, {}, QPoint(Design::ButtonWidth + 5, 10));
+        QCOMPARE(FocusName(), QStringLiteral("B41"));
+        QTest::mouseClick(host.List->widget(), Qt::LeftButton, {}, QPoint(10, Design::ButtonHeight + 5));
+        QCOMPARE(FocusName(), QStringLiteral("B41"));
+        QTest::mouseClick(&host.Bar(), Qt::LeftButton, {}, host.BarPart(QStyle::SC_ScrollBarSubLine).center());
+        QCOMPARE(FocusName(), QStringLiteral("B41"));
+        QTest::mouseClick(host.List, Qt::LeftButton, {}, QPoint(1, 100)); // on its edge
+        QCOMPARE(FocusName(), QStringLiteral("B41"));
     }
 
     void backgroundIsTheWindowColour()
     {
         THost host;
         const QImage image = host.List->viewport()->grab().toImage();
-        const QColor colour(95, 197, 176);
+        const QColor colour = Design::WindowColour;
         // Right of the buttons, and in the gap between B1 and B2.
         QCOMPARE(image.pixelColor(image.width() - 3, 10), colour);
         QCOMPARE(image.pixelColor(55, 35), colour);
@@ -171,9 +187,9 @@ private slots:
         QVERIFY(host.Active);
         QCOMPARE(FocusName(), QStringLiteral("B1"));
         QCOMPARE(host.Scroll(), 0);
-        for (int n = 1; n <= 12; ++n)
+        for (int n = 1; n <= Design::ButtonsInViewAtTop; ++n)
             QVERIFY2(host.FullyInView(n), qPrintable(QString::number(n)));
-        QVERIFY(!host.FullyInView(13));
+        QVERIFY(!host.FullyInView(Design::ButtonsInViewAtTop + 1));
     }
 
     void focusScrollsByTheRule_data()
@@ -186,7 +202,7 @@ private slots:
         QTest::newRow("top exactly at the edge: stays") << 440 << 12 << 440;
         QTest::newRow("just below: bottom aligned") << 0 << 13 << 33;
         QTest::newRow("partly hidden below: bottom aligned") << 8 << 13 << 33;
-        QTest::newRow("far below: bottom aligned") << 0 << 30 << 40 * 29 + 30 - Visible;
+        QTest::newRow("far below: bottom aligned") << 0 << 30 << Design::ButtonTop(30) + Design::ButtonHeight - Visible;
         QTest::newRow("last from the top: end") << 0 << 41 << MaxScroll;
         QTest::newRow("partly hidden above: top aligned") << 450 << 12 << 440;
         QTest::newRow("far above: top aligned") << MaxScroll << 5 << 160;
@@ -202,7 +218,7 @@ private slots:
         host.FocusFrom(start, n);
         QCOMPARE(FocusName(), QStringLiteral("B%1").arg(n));
         QCOMPARE(host.Scroll(), scroll);
-        QCOMPARE(host.TopInView(n), 40 * (n - 1) - scroll);
+        QCOMPARE(host.TopInView(n), Design::ButtonTop(n) - scroll);
         QVERIFY(host.FullyInView(n));
     }
 
@@ -259,7 +275,7 @@ private slots:
         QTest::newRow("B41 Up") << 41 << int(Qt::Key_Up) << 40 << MaxScroll;
         QTest::newRow("B41 Left") << 41 << int(Qt::Key_Left) << 40 << MaxScroll;
         QTest::newRow("B12 Down scrolls") << 12 << int(Qt::Key_Down) << 13 << 33;
-        QTest::newRow("B20 Up") << 20 << int(Qt::Key_Up) << 19 << 760 + 30 - Visible;
+        QTest::newRow("B20 Up") << 20 << int(Qt::Key_Up) << 19 << Design::ButtonTop(20) + Design::ButtonHeight - Visible;
     }
 
     void arrowsMoveWithWrapAround()
@@ -354,13 +370,14 @@ private slots:
 
     void enterClicksAnyButtonOnce()
     {
-        QWidget window;
-        auto* button = new QPushButton(QStringLiteral("Проверить"), &window);
+        THostWindow host;
+        auto* button = new QPushButton(QStringLiteral("Проверить"), &host.Window);
+        button->setGeometry(Design::CheckButton);
+        // A button that already has a child of another kind still gets Enter.
+        new QObject(button);
         ClickOnEnter(*button);
         ClickOnEnter(*button); // installing twice clicks once
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(host.Show());
         button->setFocus();
         QSignalSpy clicked(button, &QAbstractButton::clicked);
         QTest::keyClick(button, Qt::Key_Return);
@@ -478,7 +495,7 @@ private slots:
         bar.setValue(300);
         bar.triggerAction(QAbstractSlider::SliderToMaximum);
         QCOMPARE(bar.value(), MaxScroll);
-        QCOMPARE(host.TopInView(41) + TDictationList::ButtonHeight, Visible);
+        QCOMPARE(host.TopInView(41) + Design::ButtonHeight, Visible);
         bar.triggerAction(QAbstractSlider::SliderToMinimum);
         QCOMPARE(bar.value(), 0);
         QCOMPARE(host.TopInView(1), 0);

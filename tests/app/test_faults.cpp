@@ -9,7 +9,6 @@
 #include "window_driver.h"
 
 #include "catalogue.h"
-#include "startup.h"
 #include "text_pane.h"
 #include "ticker.h"
 
@@ -181,7 +180,6 @@ private slots:
             window.Driver.Perform(event, ignored);
 
         QCOMPARE(box.Count, 1);
-        QCOMPARE(box.Title, ApplicationTitle());
         QCOMPARE(box.Title, QStringLiteral("test_faults"));
         QCOMPARE(box.Icon, QMessageBox::Critical);
         QCOMPARE(box.Buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});

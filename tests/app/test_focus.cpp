@@ -2,9 +2,9 @@
 // the Tab cycle, arrow keys in the dictation list, keys and clicks that
 // choose and check, and that the exercise itself never moves the focus or the
 // list. Keys go to the focused widget and mouse presses to the controls as
-// real events; the ticker is driven by hand.
+// real events; the ticker gets only the ticks a test delivers.
 
-#include "unit1.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,65 +13,29 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
-#include <QTimerEvent>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int Count = 41;
-constexpr int Visible = 477;
-constexpr int MaxScroll = 40 * 40 + 30 - Visible;
+constexpr int Count = Design::ButtonCount;
+constexpr int Visible = Design::VisibleHeight;
+constexpr int MaxScroll = Design::MaxScroll;
 
-// The window shown and active, as after start-up.
-class TWindow {
+// The window shown and active, as after start-up, with the controls this
+// test group looks at.
+class TWindow : public TShownWindow {
 public:
-    TWindow()
-    {
-        Form.show();
-        QApplication::setActiveWindow(&Form);
-        Active = QTest::qWaitForWindowActive(&Form);
-    }
-
-    template <typename T = QWidget>
-    T* Find(const QString& name) const
-    {
-        return Form.findChild<T*>(name);
-    }
-
-    QScrollArea* List() const { return Find<QScrollArea>(QStringLiteral("ScrollBox1")); }
-    QPushButton* Button(int n) const { return Find<QPushButton>(QStringLiteral("B%1").arg(n)); }
-    QPushButton* Check() const { return Find<QPushButton>(QStringLiteral("Button1")); }
-    QPlainTextEdit* Memo(int n) const { return Find<QPlainTextEdit>(QStringLiteral("Memo%1").arg(n)); }
-    QLabel* Label(int n) const { return Find<QLabel>(QStringLiteral("Label%1").arg(n)); }
-    QScrollBar& Bar() const { return *List()->verticalScrollBar(); }
+    QPushButton* Button(int n) const { return DictationButton(n); }
+    QPushButton* Check() const { return Control<QPushButton>(QStringLiteral("Button1")); }
+    QPlainTextEdit* Memo(int n) const { return Control<QPlainTextEdit>(QStringLiteral("Memo%1").arg(n)); }
+    QLabel* Label(int n) const { return Control<QLabel>(QStringLiteral("Label%1").arg(n)); }
     int Scroll() const { return Bar().value(); }
-
-    // On screen: measured from the top of the visible area.
-    bool FullyInView(int n) const
-    {
-        const int top = Button(n)->mapTo(List()->viewport(), QPoint(0, 0)).y();
-        return top >= 0 && top + Button(n)->height() <= Visible;
-    }
-
-    void Tick() const
-    {
-        auto* timer = Find<QTimer>(QStringLiteral("Timer1"));
-        QVERIFY(timer);
-        QVERIFY(timer->isActive());
-        QTimerEvent tick(timer->timerId());
-        QCoreApplication::sendEvent(timer, &tick);
-    }
-
-    TForm1 Form;
-    bool Active = false;
 };
 
 QString FocusName()
 {
-    QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QString();
+    return TShownWindow::FocusName();
 }
 
 void Press(int key, int times = 1)
@@ -83,20 +47,15 @@ void Press(int key, int times = 1)
     }
 }
 
-// The Tab cycle: B1 ... B41, Button1, Memo1.
 QStringList TabCycle()
 {
-    QStringList names;
-    for (int n = 1; n <= Count; ++n)
-        names << QStringLiteral("B%1").arg(n);
-    names << QStringLiteral("Button1") << QStringLiteral("Memo1");
-    return names;
+    return Design::TabCycle();
 }
 
 // Where the list stands after the focus came to button n moving down from
 // the top, or moving up from the end.
-int ScrollGoingDown(int n) { return std::max(0, 40 * (n - 1) + 30 - Visible); }
-int ScrollGoingUp(int n) { return std::min(MaxScroll, 40 * (n - 1)); }
+int ScrollGoingDown(int n) { return std::max(0, Design::ButtonTop(n) + Design::ButtonHeight - Visible); }
+int ScrollGoingUp(int n) { return std::min(MaxScroll, Design::ButtonTop(n)); }
 
 } // namespace
 
@@ -111,9 +70,9 @@ private slots:
         QCOMPARE(FocusName(), QStringLiteral("B1"));
         QCOMPARE(window.List()->viewport()->height(), Visible);
         QCOMPARE(window.Scroll(), 0);
-        for (int n = 1; n <= 12; ++n)
+        for (int n = 1; n <= Design::ButtonsInViewAtTop; ++n)
             QVERIFY2(window.FullyInView(n), qPrintable(QString::number(n)));
-        QVERIFY(!window.FullyInView(13));
+        QVERIFY(!window.FullyInView(Design::ButtonsInViewAtTop + 1));
     }
 
     void tabRunsTheWholeCycle_data()
@@ -295,6 +254,69 @@ private slots:
         QCOMPARE(window.Scroll(), 33);
     }
 
+    // The window getting the focus back is no new focus for the button that
+    // kept it: the list stays where its scroll bar put it.
+    void reactivatingTheWindowLeavesTheList()
+    {
+        TWindow window;
+        QVERIFY(window.Active);
+        Press(Qt::Key_Down, 19); // B20
+        window.Bar().setValue(900); // B20 now out of view above
+        QWidget other;
+        other.resize(200, 100);
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!window.Form->isActiveWindow());
+        QCOMPARE(window.Scroll(), 900);
+
+        QApplication::setActiveWindow(window.Form.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.Form.get()));
+        QCOMPARE(FocusName(), QStringLiteral("B20"));
+        QCOMPARE(window.Scroll(), 900);
+
+        // A new focus by key still brings its button into view.
+        Press(Qt::Key_Down);
+        QCOMPARE(FocusName(), QStringLiteral("B21"));
+        QCOMPARE(window.Scroll(), 800);
+    }
+
+    // Only the left mouse button presses a push button: a right or middle
+    // press and release takes no focus, moves no list and clicks nothing.
+    void onlyTheLeftButtonPresses_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("mouseButton");
+        for (const char* name : {"B13", "Button1"}) {
+            QTest::addRow("%s, right", name) << QString::fromLatin1(name) << int(Qt::RightButton);
+            QTest::addRow("%s, middle", name) << QString::fromLatin1(name) << int(Qt::MiddleButton);
+        }
+    }
+
+    void onlyTheLeftButtonPresses()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, mouseButton);
+        TWindow window;
+        Press(Qt::Key_Space); // dictation 1 runs
+        window.Bar().setValue(8); // B13 shows its top 5 px at the lower edge
+        auto* target = window.Control<QPushButton>(control);
+        const QPoint at = control == QLatin1String("B13") ? QPoint(55, 2) : target->rect().center();
+        const auto button = static_cast<Qt::MouseButton>(mouseButton);
+        QTest::mousePress(target, button, {}, at);
+        QTest::mouseRelease(target, button, {}, at);
+        QTest::mouseDClick(target, button, {}, at);
+        QCOMPARE(FocusName(), QStringLiteral("B1"));
+        QCOMPARE(window.Scroll(), 8);
+        QCOMPARE(window.Label(3)->text(), QStringLiteral("1"));
+        QVERIFY(!window.Memo(2)->isVisible());
+        QVERIFY(!window.Memo(1)->isReadOnly());
+
+        // The left button still does all of it.
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        QCOMPARE(FocusName(), control);
+    }
+
     void pressedButtonsTakeTheFocus()
     {
         TWindow window;
@@ -316,8 +338,8 @@ private slots:
         window.Bar().setValue(900); // B20 now out of view above
         Press(Qt::Key_Space);
         QCOMPARE(window.Label(3)->text(), QStringLiteral("20"));
-        window.Tick();
-        window.Tick();
+        QVERIFY(window.Tick());
+        QVERIFY(window.Tick());
         QCOMPARE(FocusName(), QStringLiteral("B20"));
         QCOMPARE(window.Scroll(), 900);
 
@@ -332,7 +354,7 @@ private slots:
         const int scroll = window.Scroll();
         window.Button(7)->click(); // as a screen reader would
         QCOMPARE(window.Label(3)->text(), QStringLiteral("7"));
-        window.Tick();
+        QVERIFY(window.Tick());
         QCOMPARE(FocusName(), QStringLiteral("Memo1"));
         QCOMPARE(window.Scroll(), scroll);
     }

@@ -4,10 +4,14 @@
 // hidden counter takes none).
 
 #include "fonts.h"
+#include "host_window.h"
 #include "text_label.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPixmap>
+#include <QtMath>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,20 +20,18 @@
 namespace {
 
 // A window with one self-sizing label and the counter, placed as in Form1.
-class THost {
+class THost : public THostWindow {
 public:
     THost()
     {
-        Window.resize(851, 613);
         Label = new TTextLabel(QStringLiteral("Label3"), TTextLabel::TSizing::ToText, &Window);
-        Label->setFont(ControlFont(21));
-        Label->move(448, 0);
+        Label->setFont(ControlFont(Design::HeadingPixels));
+        Label->move(Design::NumberCorner);
         Counter = new TClickLabel(QStringLiteral("Label5"), &Window);
-        Counter->setFont(ControlFont(24));
-        Counter->setGeometry(608, 0, 33, 25);
+        Counter->setFont(ControlFont(Design::CounterPixels));
+        Counter->setGeometry(Design::CounterBox);
         Counter->SetText(QStringLiteral("0"));
-        Window.show();
-        Exposed = QTest::qWaitForWindowExposed(&Window);
+        Exposed = Show(TWait::Exposed);
     }
 
     QWindow* Handle() const { return Window.windowHandle(); }
@@ -45,7 +47,6 @@ public:
         QApplication::sendEvent(Handle(), &event);
     }
 
-    QWidget Window;
     TTextLabel* Label = nullptr;
     TClickLabel* Counter = nullptr;
     bool Exposed = false;
@@ -55,6 +56,21 @@ QSize Measured(const QFont& font, const QString& text)
 {
     const QFontMetrics metrics(font);
     return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+// The box around what `label` draws in dark ink, in its own logical pixels.
+QRect Ink(QWidget& label)
+{
+    const QImage image = label.grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).lightness() < 128)
+                ink |= QRect(qFloor(x / ratio), qFloor(y / ratio), 1, 1);
+        }
+    }
+    return ink;
 }
 
 } // namespace
@@ -83,7 +99,7 @@ private slots:
         host.Label->SetText(QStringLiteral("Найди ошибки в диктанте, и ещё длиннее"));
         host.Label->SetText(text);
         QCOMPARE(host.Label->text(), text);
-        QCOMPARE(host.Label->geometry(), QRect(QPoint(448, 0), Measured(host.Label->font(), measured)));
+        QCOMPARE(host.Label->geometry(), QRect(Design::NumberCorner, Measured(host.Label->font(), measured)));
     }
 
     void sizedAtCreationAndInANewFont()
@@ -96,16 +112,38 @@ private slots:
         label.SetText(QStringLiteral("0 : 5"));
         label.setFont(ControlFont(11));
         QCOMPARE(label.size(), Measured(ControlFont(11), QStringLiteral("0 : 5")));
-        QCOMPARE(label.textFormat(), Qt::PlainText);
+    }
+
+    // A text is shown as it stands, never read as markup: "<b>7</b>" read as
+    // rich text would draw one bold 7 at the left and leave the rest of the
+    // box, sized to the whole text, empty.
+    void markupIsShownAsItStands()
+    {
+        THost host;
+        host.Label->SetText(QStringLiteral("<b>7</b>"));
+        const QRect ink = Ink(*host.Label);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.right() >= host.Label->width() * 3 / 4, qPrintable(QStringLiteral("ink ends at %1 of %2").arg(ink.right()).arg(host.Label->width())));
     }
 
     void fixedLabelKeepsItsBox()
     {
         THost host;
         host.Counter->SetText(QStringLiteral("123456789"));
-        QCOMPARE(host.Counter->geometry(), QRect(608, 0, 33, 25));
-        QVERIFY(Measured(host.Counter->font(), QStringLiteral("123456789")).width() > 33);
-        QCOMPARE(host.Counter->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QCOMPARE(host.Counter->geometry(), Design::CounterBox);
+        QVERIFY(Measured(host.Counter->font(), QStringLiteral("123456789")).width() > Design::CounterBox.width());
+    }
+
+    // The counter draws its text from its left edge: a centred or
+    // right-aligned count would start well inside the box.
+    void counterDrawsFromItsLeftEdge()
+    {
+        THost host;
+        QVERIFY(host.Exposed);
+        host.Counter->SetText(QStringLiteral("1"));
+        const QRect ink = Ink(*host.Counter);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.left() <= 4, qPrintable(QString::number(ink.left())));
     }
 
     void clicks_data()

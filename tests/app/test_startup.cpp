@@ -1,9 +1,16 @@
 // Start-up and lifetime: the application title's rule, the placement rule,
 // and the whole program run in this process: whatever the command line
 // says, the toolkit sees only the program's name, the window "Орфелька"
-// comes up in its start state, and closing it ends the run with exit code 0.
+// comes up in its start state with Qt's own texts in Russian, a session
+// manager is told never to start it again, and closing it ends the run with
+// exit code 0.
 
 #include "startup.h"
+
+#include "design.h"
+#include "error_box.h"
+#include "placement.h"
+#include "qt_translation.h"
 
 #include "text_pane.h"
 
@@ -12,14 +19,17 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -40,6 +50,9 @@ struct TRunSeen {
     QString NumberText;
     bool CounterHidden = false;
     bool CloseAccepted = false;
+    QStringList MenuTexts; // the working pane's context menu
+    // What the session manager is told when it saves the session.
+    QSessionManager::RestartHint RestartHint = QSessionManager::RestartIfRunning;
 };
 
 // The run in progress: set by the test before it calls RunOrfelka, read by
@@ -72,14 +85,30 @@ void LookAtTheRunningProgram()
         seen.ClientSize = form->size();
         seen.FramePosition = form->frameGeometry().topLeft();
         const QScreen* screen = QGuiApplication::primaryScreen();
-        seen.CentredPosition = CentredPosition(form->frameGeometry().size(), screen->geometry(), screen->virtualGeometry());
+        seen.CentredPosition = Design::CentredOn(form->frameGeometry().size(), screen->geometry(), screen->virtualGeometry());
         seen.IconSizes = QApplication::windowIcon().availableSizes();
         seen.NumberText = form->findChild<QLabel*>(QStringLiteral("Label3"))->text();
         seen.CounterHidden = form->findChild<QLabel*>(QStringLiteral("Label5"))->isHidden();
+        const std::unique_ptr<QMenu> menu(form->findChild<TTextPane*>(QStringLiteral("Memo1"))->createStandardContextMenu());
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                seen.MenuTexts << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+        }
+        if (QSessionManager* manager = qApp->findChild<QSessionManager*>()) {
+            emit qApp->saveStateRequest(*manager);
+            seen.RestartHint = manager->restartHint();
+        }
         if (DuringRun)
             DuringRun(*form);
         seen.CloseAccepted = form->close();
     });
+}
+
+// The working pane's context menu in Qt's Russian catalogue.
+QStringList RussianMenu()
+{
+    return {QStringLiteral("Отменить действие"), QStringLiteral("Повторить действие"), QStringLiteral("Вырезать"),
+        QStringLiteral("Копировать"), QStringLiteral("Вставить"), QStringLiteral("Удалить"), QStringLiteral("Выделить всё")};
 }
 
 } // namespace
@@ -180,12 +209,25 @@ private slots:
         QCOMPARE(seen.StyleSheet, QString());
         QCOMPARE(seen.Direction, Qt::LeftToRight);
         QCOMPARE(seen.Title, QStringLiteral("Орфелька"));
-        QCOMPARE(seen.ClientSize, QSize(851, 613));
+        QCOMPARE(seen.ClientSize, Design::ClientSize);
         QCOMPARE(seen.FramePosition, seen.CentredPosition);
         for (const int side : {16, 32, 48})
             QVERIFY(seen.IconSizes.contains(QSize(side, side)));
         QCOMPARE(seen.NumberText, QString());
         QVERIFY(seen.CounterHidden);
+        QCOMPARE(seen.MenuTexts, RussianMenu());
+        QCOMPARE(seen.RestartHint, QSessionManager::RestartNever);
+    }
+
+    // Without Qt's Russian catalogue the program goes on in Qt's English.
+    void withoutQtsCatalogueQtStaysEnglish()
+    {
+        int argc = 1;
+        char name[] = "/usr/bin/orfelka";
+        char* argv[] = {name, nullptr};
+        QCoreApplication application(argc, argv);
+        QVERIFY(!InstallQtTranslation(QDir::temp().filePath(QStringLiteral("orfelka-no-such-folder"))));
+        QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Undo"), QStringLiteral("&Undo"));
     }
 
     // Every start begins with nothing chosen, and closing in the middle of

@@ -8,33 +8,31 @@
 
 #include "catalogue.h"
 #include "fonts.h"
+#include "host_window.h"
 #include "text_pane.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
 // A pane as Form1 has it: its place, size and font.
-class TPaneHost {
+class TPaneHost : public THostWindow {
 public:
     TPaneHost()
     {
-        Window.resize(851, 613);
         Pane = new TTextPane(QStringLiteral("Memo1"), &Window);
-        Pane->setFont(ControlFont(19));
-        Pane->setGeometry(8, 27, 673, 270);
+        Pane->setFont(ControlFont(Design::ControlPixels));
+        Pane->setGeometry(Design::WorkingPane);
         Next = new QPushButton(QStringLiteral("Next"), &Window);
-        Next->setGeometry(712, 552, 113, 30);
-        Window.show();
-        QApplication::setActiveWindow(&Window);
-        Active = QTest::qWaitForWindowActive(&Window);
+        Next->setGeometry(Design::CheckButton);
+        Active = Show();
         Pane->setFocus();
     }
 
-    QWidget Window;
     TTextPane* Pane = nullptr;
     QPushButton* Next = nullptr;
     bool Active = false;
@@ -132,7 +130,9 @@ private slots:
         QCOMPARE(host.Pane->textCursor().position(), 0);
         QCOMPARE(host.Pane->verticalScrollBar()->value(), 0);
         QCOMPARE(host.Pane->Text(), PaneText(lines));
-        QVERIFY(!host.Pane->document()->isUndoAvailable());
+        // Nothing to undo: the edit made before the new text never comes back.
+        QTest::keyClick(host.Pane, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(host.Pane->Text(), PaneText(lines));
     }
 
     void readOnlyStillSelectsButDoesNotChange()
@@ -152,6 +152,43 @@ private slots:
         QTest::keyClick(host.Pane, Qt::Key_Home);
         Type(host.Pane, QStringLiteral("не"));
         QCOMPARE(host.Pane->Text(), QStringLiteral("неисправленный текст\r\n"));
+    }
+
+    // A word wider than the pane breaks at the pane's edge, so every letter
+    // stays in view; words that fit still break only between words. The
+    // break is display only: the text reads back unchanged.
+    void aWordWiderThanThePaneBreaksAtItsEdge_data()
+    {
+        const QString longWord = QString(120, QChar(0x0416)); // Ж
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("firstDisplayLine");
+        QTest::newRow("the word alone") << longWord << QString();
+        QTest::newRow("after short words") << QStringLiteral("Мама мыла ") + longWord << QStringLiteral("Мама мыла ");
+        QTest::newRow("between short words") << QStringLiteral("Ура, ") + longWord + QStringLiteral(" раму.") << QStringLiteral("Ура, ");
+    }
+
+    void aWordWiderThanThePaneBreaksAtItsEdge()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, firstDisplayLine);
+        TPaneHost host;
+        const QString text = line + QStringLiteral("\r\n");
+        host.Pane->SetText(text);
+        const QTextBlock block = host.Pane->document()->firstBlock();
+        QVERIFY(DisplayLines(*host.Pane, block) > 1);
+        // Every display line ends inside the pane's visible area, measured
+        // where the pane lays it out.
+        const qreal left = host.Pane->document()->documentLayout()->blockBoundingRect(block).left();
+        const qreal width = host.Pane->viewport()->width();
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine shown = block.layout()->lineAt(i);
+            QVERIFY2(left + shown.x() + shown.naturalTextWidth() <= width, qPrintable(QString::number(i)));
+        }
+        if (!firstDisplayLine.isEmpty()) {
+            const QTextLine first = block.layout()->lineAt(0);
+            QCOMPARE(line.mid(first.textStart(), first.textLength()), firstDisplayLine);
+        }
+        QCOMPARE(host.Pane->Text(), text);
     }
 
     // Both sides of every dictation in the real window's panes: no stored

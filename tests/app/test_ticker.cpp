@@ -2,6 +2,7 @@
 // running ticker keeps its period, switching off ends the ticks at once, and
 // a timer that cannot start raises the error the window shows.
 
+#include "design.h"
 #include "ticker.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QTimerEvent>
 
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -19,18 +21,6 @@ void DeliverTick(QTimer& ticker, int timerId)
     QTimerEvent event(timerId);
     QCoreApplication::sendEvent(&ticker, &event);
 }
-
-// Starts the timer as usual and counts how often it was asked to.
-struct TCountingStarter {
-    int Starts = 0;
-    TTicker::TStarter Starter()
-    {
-        return [this](QTimer& timer) {
-            ++Starts;
-            timer.start();
-        };
-    }
-};
 
 } // namespace
 
@@ -42,30 +32,44 @@ private slots:
     {
         TTicker ticker(QStringLiteral("Timer1"), nullptr);
         QCOMPARE(ticker.objectName(), QStringLiteral("Timer1"));
-        QCOMPARE(ticker.interval(), 1000);
+        QCOMPARE(ticker.interval(), Design::TickerPeriod);
         QVERIFY(!ticker.isSingleShot());
         QVERIFY(!ticker.isActive());
     }
 
+    // Switched on again while running, the ticker stays the same running
+    // timer with the same period, and its ticks keep coming.
     void switchingOnAgainKeepsTheRunningPeriod()
     {
         TTicker ticker(QStringLiteral("Timer1"), nullptr);
-        TCountingStarter counting;
-        ticker.SetStarterForTesting(counting.Starter());
         ticker.SetEnabled(true);
         QVERIFY(ticker.isActive());
         const int id = ticker.timerId();
 
         ticker.SetEnabled(true);
         ticker.SetEnabled(true);
-        QCOMPARE(counting.Starts, 1);
         QVERIFY(ticker.isActive());
         QCOMPARE(ticker.timerId(), id);
-        QCOMPARE(ticker.interval(), 1000);
+        QCOMPARE(ticker.interval(), Design::TickerPeriod);
 
         QSignalSpy ticks(&ticker, &QTimer::timeout);
         DeliverTick(ticker, id);
         QCOMPARE(ticks.count(), 1);
+    }
+
+    // The next tick stays where the first start put it: a running ticker
+    // switched on again neither restarts its period nor delays its tick.
+    void switchingOnAgainKeepsThePhase()
+    {
+        TTicker ticker(QStringLiteral("Timer1"), nullptr);
+        ticker.SetEnabled(true);
+        QTest::qSleep(300); // no events processed: the tick is still ahead
+        const int before = ticker.remainingTime();
+        QVERIFY2(before >= 0 && before <= 700, qPrintable(QString::number(before)));
+
+        ticker.SetEnabled(true);
+        const int after = ticker.remainingTime();
+        QVERIFY2(after >= 0 && after <= before, qPrintable(QStringLiteral("%1 then %2").arg(before).arg(after)));
     }
 
     void switchingOffEndsTheTicksAtOnce()
@@ -87,16 +91,42 @@ private slots:
         QVERIFY(!ticker.isActive());
     }
 
+    // Switched off and on again, the ticker begins a whole new period: a
+    // ticker that was only silenced while off, and so counted as still
+    // running, would keep its old, shorter wait.
     void restartAfterStopBeginsANewPeriod()
     {
         TTicker ticker(QStringLiteral("Timer1"), nullptr);
-        TCountingStarter counting;
-        ticker.SetStarterForTesting(counting.Starter());
         ticker.SetEnabled(true);
+        QTest::qSleep(300); // no events processed: the tick is still ahead
+        const int before = ticker.remainingTime();
+        QVERIFY2(before >= 0 && before <= 700, qPrintable(QString::number(before)));
+
         ticker.SetEnabled(false);
         ticker.SetEnabled(true);
-        QCOMPARE(counting.Starts, 2);
         QVERIFY(ticker.isActive());
+        const int after = ticker.remainingTime();
+        QVERIFY2(after > before && after > Design::TickerPeriod - 200,
+            qPrintable(QStringLiteral("%1 then %2").arg(before).arg(after)));
+    }
+
+    // The real failure: a thread without an event dispatcher gets no timer
+    // (QObject::startTimer gives 0), though QTimer then calls itself active.
+    void aTimerTheSystemDoesNotGiveRaisesTheError()
+    {
+        QString message;
+        bool activeAfter = true;
+        std::thread([&] {
+            TTicker ticker(QStringLiteral("Timer1"), nullptr);
+            try {
+                ticker.SetEnabled(true);
+            } catch (const std::runtime_error& error) {
+                message = QString::fromUtf8(error.what());
+            }
+            activeAfter = ticker.isActive();
+        }).join();
+        QVERIFY2(message.contains(QStringLiteral("секундомер")), qPrintable(message));
+        QVERIFY(!activeAfter);
     }
 
     void aTimerThatCannotStartRaisesTheError()

@@ -21,30 +21,30 @@ private slots:
         QVERIFY(shown.Active);
         QCOMPARE(shown.Form->devicePixelRatio(), 2.0);
         QCOMPARE(shown.Form->windowHandle()->devicePixelRatio(), 2.0);
-        QCOMPARE(shown.Form->size(), QSize(851, 613));
+        QCOMPARE(shown.Form->size(), Design::ClientSize);
 
         const QList<std::pair<QString, QRect>> fixed{
-            {QStringLiteral("Label5"), QRect(608, 0, 33, 25)},
-            {QStringLiteral("ScrollBox1"), QRect(696, 24, 145, 481)},
-            {QStringLiteral("Memo1"), QRect(8, 27, 673, 270)},
-            {QStringLiteral("Memo2"), QRect(8, 330, 673, 270)},
-            {QStringLiteral("Button1"), QRect(712, 552, 113, 30)},
-            {QStringLiteral("B12"), QRect(0, 440, 110, 30)},
+            {QStringLiteral("Label5"), Design::CounterBox},
+            {QStringLiteral("ScrollBox1"), Design::ListBox},
+            {QStringLiteral("Memo1"), Design::WorkingPane},
+            {QStringLiteral("Memo2"), Design::AnswerPane},
+            {QStringLiteral("Button1"), Design::CheckButton},
+            {QStringLiteral("B12"), Design::ButtonRect(12)},
         };
         for (const auto& [name, geometry] : fixed)
             QCOMPARE(shown.Control(name)->geometry(), geometry);
 
         auto* heading = shown.Control<QLabel>(QStringLiteral("Label1"));
-        QCOMPARE(heading->pos(), QPoint(184, 0));
-        QCOMPARE(QFontInfo(heading->font()).pixelSize(), 21);
+        QCOMPARE(heading->pos(), Design::HeadingCorner);
+        QCOMPARE(QFontInfo(heading->font()).pixelSize(), Design::HeadingPixels);
         const QFontMetrics metrics(heading->font());
         QCOMPARE(heading->size(), QSize(metrics.horizontalAdvance(heading->text()), metrics.height()));
         QVERIFY(heading->geometry().right() < shown.Control(QStringLiteral("Label3"))->x());
 
         const QImage image = shown.Form->grab().toImage();
-        QCOMPARE(image.size(), QSize(1702, 1226));
+        QCOMPARE(image.size(), Design::ClientSize * 2);
         QCOMPARE(image.devicePixelRatio(), 2.0);
-        QCOMPARE(image.pixelColor(1700, 1224), QColor(95, 197, 176));
+        QCOMPARE(image.pixelColor(image.width() - 2, image.height() - 2), Design::WindowColour);
     }
 
     // Dictation 1 still fits its panes unwrapped at the doubled density.

@@ -6,7 +6,6 @@
 #include "window_fixture.h"
 
 #include "catalogue.h"
-#include "startup.h"
 #include "text_pane.h"
 #include "ticker.h"
 
@@ -157,6 +156,10 @@ private slots:
         QCOMPARE(shown.Text(QStringLiteral("Label4")), QStringLiteral("0 : 1"));
     }
 
+    // Choosing the current dictation again changes nothing, and choosing
+    // another one while the stopwatch runs leaves the ticker in its phase:
+    // its next tick is no later than it was before the choices. A ticker
+    // started anew would wait a whole period again.
     void choosingTheCurrentDictationKeepsTheEditsAndTheTime()
     {
         TShownWindow shown;
@@ -166,18 +169,22 @@ private slots:
         memo1->setFocus();
         Type(QStringLiteral("правка"));
         const QString edited = memo1->Text();
-        const int timerId = shown.Ticker().timerId();
+        QTest::qSleep(300); // no events processed: the next tick is still ahead
+        const int heldBefore = shown.Gate->HeldBack();
+        const int before = shown.Ticker().remainingTime();
 
         shown.Click(QStringLiteral("B3"));
         QCOMPARE(memo1->Text(), edited);
         QCOMPARE(shown.Text(QStringLiteral("Label4")), QStringLiteral("0 : 1"));
         QVERIFY(shown.Ticker().isActive());
-        QCOMPARE(shown.Ticker().timerId(), timerId);
 
-        // Another one while running: the ticker runs on in its period.
         shown.Click(QStringLiteral("B4"));
         VerifyRunning(shown, 4);
-        QCOMPARE(shown.Ticker().timerId(), timerId);
+        const int after = shown.Ticker().remainingTime();
+        // A tick of the timer's own that came meanwhile starts its next
+        // period by right; then the phase tells nothing.
+        if (shown.Gate->HeldBack() == heldBefore)
+            QVERIFY2(after <= before, qPrintable(QStringLiteral("%1 ms to the tick, then %2").arg(before).arg(after)));
     }
 
     void hiddenCounterTakesNoClicks()
@@ -233,7 +240,6 @@ private slots:
         QVERIFY(seen.Seen);
         QCOMPARE(seen.Icon, QMessageBox::Critical);
         QCOMPARE(seen.Buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-        QCOMPARE(seen.Title, ApplicationTitle());
         QCOMPARE(seen.Title, QStringLiteral("test_window_flow"));
         QVERIFY2(seen.Text.contains(QStringLiteral("секундомер")), qPrintable(seen.Text));
         QVERIFY(QApplication::activeModalWidget() == nullptr);

@@ -25,9 +25,6 @@ namespace {
 
 constexpr int Auto = -1; // sized to its text
 
-const QColor Black(0, 0, 0);
-const QColor Navy(0, 0, 128);
-const QColor Red(255, 0, 0);
 
 QSize TextSize(const QWidget& widget, const QString& text)
 {
@@ -57,17 +54,23 @@ private slots:
         TForm1& form = *shown.Form;
         QCOMPARE(form.objectName(), QStringLiteral("Form1"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Орфелька"));
-        QCOMPARE(form.size(), QSize(851, 613));
-        QCOMPARE(form.minimumSize(), QSize(851, 613));
-        QCOMPARE(form.maximumSize(), QSize(851, 613));
+        QCOMPARE(form.size(), Design::ClientSize);
+        // Fixed: asking for another size changes nothing.
+        form.resize(Design::ClientSize + QSize(100, 80));
+        QCOMPARE(form.size(), Design::ClientSize);
+        form.resize(Design::ClientSize - QSize(100, 80));
+        QCOMPARE(form.size(), Design::ClientSize);
         const Qt::WindowFlags flags = form.windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
-        QCOMPARE(form.palette().color(QPalette::Window), QColor(95, 197, 176));
-        QVERIFY(form.autoFillBackground());
+        QCOMPARE(form.palette().color(QPalette::Window), Design::WindowColour);
+        // Drawn in that colour where no control stands.
+        const QImage drawn = form.grab().toImage();
+        for (const QPoint at : {QPoint(2, 2), QPoint(4, 310), QPoint(690, 600), QPoint(845, 10)})
+            QCOMPARE(drawn.pixelColor(at), Design::WindowColour);
         // The window has no icon of its own: it shows the application's,
         // which start-up sets from the program's main icon.
         QApplication::setWindowIcon(ProgramIcon());
@@ -92,20 +95,19 @@ private slots:
         const int label = QPalette::WindowText;
         const int pane = QPalette::Text;
         const int button = QPalette::ButtonText;
-        QTest::newRow("Label1 heading") << "Label1" << QRect(184, 0, Auto, Auto) << 21 << label << Black << "Найди ошибки в диктанте" << true << true;
-        QTest::newRow("Label3 number") << "Label3" << QRect(448, 0, Auto, Auto) << 21 << label << Black << "" << true << true;
-        QTest::newRow("Label5 counter") << "Label5" << QRect(608, 0, 33, 25) << 24 << label << Red << "0" << false << true;
-        QTest::newRow("Label2 answer heading") << "Label2" << QRect(264, 298, Auto, Auto) << 21 << label << Navy << "Проверь диктант" << true << true;
-        QTest::newRow("Label4 stopwatch") << "Label4" << QRect(714, 512, Auto, Auto) << 24 << label << Navy << "" << true << true;
-        QTest::newRow("Memo1 working pane") << "Memo1" << QRect(8, 27, 673, 270) << 19 << pane << Black << "" << true << true;
-        QTest::newRow("Memo2 answer pane") << "Memo2" << QRect(8, 330, 673, 270) << 19 << pane << Black << "" << false << false;
-        QTest::newRow("Button1 check") << "Button1" << QRect(712, 552, 113, 30) << 19 << button << Black << "Проверить" << true << true;
-        QTest::newRow("ScrollBox1 list") << "ScrollBox1" << QRect(696, 24, 145, 481) << 19 << button << Black << "" << true << true;
-        QTest::newRow("B1") << "B1" << QRect(0, 0, 110, 30) << 19 << button << Black << "Диктант1" << true << true;
-        QTest::newRow("B2") << "B2" << QRect(0, 40, 110, 30) << 19 << button << Black << "Диктант2" << true << true;
-        QTest::newRow("B12") << "B12" << QRect(0, 440, 110, 30) << 19 << button << Black << "Диктант12" << true << true;
-        QTest::newRow("B13") << "B13" << QRect(0, 480, 110, 30) << 19 << button << Black << "Диктант13" << true << true;
-        QTest::newRow("B41") << "B41" << QRect(0, 1600, 110, 30) << 19 << button << Black << "Диктант41" << true << true;
+        const auto selfSized = [](QPoint corner) { return QRect(corner, QSize(Auto, Auto)); };
+        using namespace Design;
+        QTest::newRow("Label1 heading") << "Label1" << selfSized(HeadingCorner) << HeadingPixels << label << Black << "Найди ошибки в диктанте" << true << true;
+        QTest::newRow("Label3 number") << "Label3" << selfSized(NumberCorner) << HeadingPixels << label << Black << "" << true << true;
+        QTest::newRow("Label5 counter") << "Label5" << CounterBox << CounterPixels << label << Red << "0" << false << true;
+        QTest::newRow("Label2 answer heading") << "Label2" << selfSized(AnswerHeadingCorner) << HeadingPixels << label << Navy << "Проверь диктант" << true << true;
+        QTest::newRow("Label4 stopwatch") << "Label4" << selfSized(StopwatchCorner) << CounterPixels << label << Navy << "" << true << true;
+        QTest::newRow("Memo1 working pane") << "Memo1" << WorkingPane << ControlPixels << pane << Black << "" << true << true;
+        QTest::newRow("Memo2 answer pane") << "Memo2" << AnswerPane << ControlPixels << pane << Black << "" << false << false;
+        QTest::newRow("Button1 check") << "Button1" << CheckButton << ControlPixels << button << Black << "Проверить" << true << true;
+        QTest::newRow("ScrollBox1 list") << "ScrollBox1" << ListBox << ControlPixels << button << Black << "" << true << true;
+        for (const int n : {1, 2, 12, 13, 41})
+            QTest::addRow("B%d", n) << ButtonName(n) << ButtonRect(n) << ControlPixels << button << Black << QStringLiteral("Диктант%1").arg(n) << true << true;
     }
 
     void controls()
@@ -144,7 +146,7 @@ private slots:
     void fontIsDeterministicAndCyrillic()
     {
         QCOMPARE(ControlFontFamilies().first(), QStringLiteral("Microsoft Sans Serif"));
-        const QFont font = ControlFont(19);
+        const QFont font = ControlFont(Design::ControlPixels);
         const QFontInfo info(font);
         if (QFontDatabase::hasFamily(QStringLiteral("Microsoft Sans Serif")))
             QCOMPARE(info.family(), QStringLiteral("Microsoft Sans Serif"));
@@ -161,23 +163,25 @@ private slots:
         TShownWindow shown;
         auto* memo1 = shown.Control<TTextPane>(QStringLiteral("Memo1"));
         auto* memo2 = shown.Control<TTextPane>(QStringLiteral("Memo2"));
+        // Wrapping and Tab are tested by what they do in test_text_pane and
+        // test_focus. The vertical scroll bar is there even with no text, the
+        // horizontal one never, even for a line wider than the pane.
+        memo2->SetText(QString(200, QChar(u'ж')) + QStringLiteral("\r\n"));
+        memo2->show();
         for (TTextPane* pane : {memo1, memo2}) {
-            QCOMPARE(pane->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-            QCOMPARE(pane->wordWrapMode(), QTextOption::WordWrap);
-            QCOMPARE(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-            QCOMPARE(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-            QVERIFY(pane->tabChangesFocus());
+            QVERIFY2(pane->verticalScrollBar()->isVisible(), qPrintable(pane->objectName()));
+            QVERIFY2(!pane->horizontalScrollBar()->isVisible(), qPrintable(pane->objectName()));
             QCOMPARE(pane->palette().color(QPalette::Disabled, QPalette::Base), pane->palette().color(QPalette::Active, QPalette::Base));
-            QCOMPARE(pane->palette().color(QPalette::Disabled, QPalette::Text), QColor(109, 109, 109));
+            QCOMPARE(pane->palette().color(QPalette::Disabled, QPalette::Text), Design::DisabledText);
         }
+        memo2->hide();
         QVERIFY(!memo1->isReadOnly());
         QVERIFY(memo2->isReadOnly());
-        QVERIFY(memo2->isHidden());
         QVERIFY(!memo2->isEnabled());
 
         auto* ticker = shown.Control<TTicker>(QStringLiteral("Timer1"));
         QVERIFY(ticker != nullptr);
-        QCOMPARE(ticker->interval(), 1000);
+        QCOMPARE(ticker->interval(), Design::TickerPeriod);
         QVERIFY(!ticker->isSingleShot());
         QVERIFY(!ticker->isActive());
 
@@ -189,14 +193,14 @@ private slots:
     {
         TShownWindow shown;
         const int count = TDictationCatalogue::BuiltIn().EntryCount();
-        QCOMPARE(count, 41);
+        QCOMPARE(count, Design::ButtonCount);
         const auto* list = shown.Control<QScrollArea>(QStringLiteral("ScrollBox1"));
         QCOMPARE(list->findChildren<QPushButton*>().size(), count);
         for (int n = 1; n <= count; ++n) {
             const auto* button = shown.Control<QPushButton>(QStringLiteral("B%1").arg(n));
             QVERIFY(button != nullptr);
             QCOMPARE(button->text(), QStringLiteral("Диктант%1").arg(n));
-            QCOMPARE(button->geometry(), QRect(0, 40 * (n - 1), 110, 30));
+            QCOMPARE(button->geometry(), Design::ButtonRect(n));
         }
     }
 
@@ -219,8 +223,8 @@ private slots:
         const QRect fortyOne = number->geometry();
         QCOMPARE(fortyOne.size(), TextSize(*number, QStringLiteral("41")));
 
-        QCOMPARE(fortyOne.topLeft(), QPoint(448, 0));
-        QCOMPARE(seven.topLeft(), QPoint(448, 0));
+        QCOMPARE(fortyOne.topLeft(), Design::NumberCorner);
+        QCOMPARE(seven.topLeft(), Design::NumberCorner);
         QVERIFY(fortyOne.width() > seven.width());
         QCOMPARE(heading->geometry(), headingBefore);
         QVERIFY(heading->geometry().right() < number->geometry().left());
@@ -236,7 +240,7 @@ private slots:
         for (int i = 0; i < 61; ++i)
             QVERIFY(shown.Tick());
         QCOMPARE(shown.Text(QStringLiteral("Label4")), QStringLiteral("1 : 1"));
-        QCOMPARE(stopwatch->geometry(), QRect(QPoint(714, 512), TextSize(*stopwatch, QStringLiteral("1 : 1"))));
+        QCOMPARE(stopwatch->geometry(), QRect(Design::StopwatchCorner, TextSize(*stopwatch, QStringLiteral("1 : 1"))));
     }
 
     // A count wider than the counter's box is cut off, not widened.
@@ -249,17 +253,18 @@ private slots:
         for (int i = 0; i < 1000; ++i)
             shown.ClickAt(*counter, QPoint(3, 12));
         QCOMPARE(shown.Text(QStringLiteral("Label5")), QStringLiteral("1000"));
-        QVERIFY(TextSize(*counter, QStringLiteral("1000")).width() > 33);
-        QCOMPARE(counter->geometry(), QRect(608, 0, 33, 25));
+        QVERIFY(TextSize(*counter, QStringLiteral("1000")).width() > Design::CounterBox.width());
+        QCOMPARE(counter->geometry(), Design::CounterBox);
     }
 
     void centredAtFirstShowing()
     {
         TShownWindow shown;
         TForm1& form = *shown.Form;
-        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
         const QRect frame = form.frameGeometry();
-        QCOMPARE(frame.topLeft(), CentredPosition(frame.size(), screen->geometry(), screen->virtualGeometry()));
+        QCOMPARE(frame.topLeft(), Design::CentredOn(frame.size(), screen, desktop));
 
         // Only the first showing places the window.
         form.move(40, 50);
@@ -276,10 +281,10 @@ private slots:
         QTest::addColumn<QString>("accessibleName");
 
         QTest::newRow("Form1") << "Form1" << int(QAccessible::Window) << "Орфелька";
-        QTest::newRow("Label1") << "Label1" << int(QAccessible::StaticText) << "Заголовок";
+        QTest::newRow("Label1") << "Label1" << int(QAccessible::StaticText) << "Найди ошибки в диктанте";
         QTest::newRow("Label3") << "Label3" << int(QAccessible::StaticText) << "Номер диктанта";
         QTest::newRow("Label5") << "Label5" << int(QAccessible::Button) << "Счётчик ошибок";
-        QTest::newRow("Label2") << "Label2" << int(QAccessible::StaticText) << "Заголовок правильного текста";
+        QTest::newRow("Label2") << "Label2" << int(QAccessible::StaticText) << "Проверь диктант";
         QTest::newRow("Label4") << "Label4" << int(QAccessible::StaticText) << "Секундомер";
         QTest::newRow("Memo1") << "Memo1" << int(QAccessible::EditableText) << "Рабочее поле";
         QTest::newRow("Memo2") << "Memo2" << int(QAccessible::EditableText) << "Правильный текст";

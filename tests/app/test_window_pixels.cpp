@@ -47,7 +47,7 @@ private slots:
         QVERIFY(shown.Active);
         const QImage image = Grab(shown);
         for (const QPoint at : {QPoint(2, 2), QPoint(4, 310), QPoint(690, 600), QPoint(845, 10)})
-            QCOMPARE(image.pixelColor(at), QColor(95, 197, 176));
+            QCOMPARE(image.pixelColor(at), Design::WindowColour);
     }
 
     void aLongCountIsCutOffAtTheCountersEdge()
@@ -62,9 +62,10 @@ private slots:
         QCOMPARE(shown.Text(QStringLiteral("Label5")), QStringLiteral("100"));
 
         const QImage image = Grab(shown);
-        QVERIFY(AnyRed(image, QRect(608, 0, 14, 25)));      // "1"
-        QVERIFY(AnyRed(image, QRect(628, 0, 13, 25)));      // the cut "0"
-        QVERIFY(!AnyRed(image, QRect(641, 0, 55, 24)));     // nothing beyond
+        const QRect box = Design::CounterBox;
+        QVERIFY(AnyRed(image, QRect(box.left(), 0, 14, box.height()))); // "1"
+        QVERIFY(AnyRed(image, QRect(box.left() + 20, 0, 13, box.height()))); // the cut "0"
+        QVERIFY(!AnyRed(image, QRect(box.right() + 1, 0, 55, box.height() - 1))); // nothing beyond
     }
 
     void screenshotAfterCheckingDictation1()
@@ -80,8 +81,8 @@ private slots:
         QCOMPARE(shown.Text(QStringLiteral("Label4")), QStringLiteral("2 : 5"));
 
         const QImage image = Grab(shown);
-        QCOMPARE(image.size(), QSize(851, 613) * image.devicePixelRatio());
-        QVERIFY(AnyRed(image, QRect(608, 0, 33, 25)));
+        QCOMPARE(image.size(), Design::ClientSize * image.devicePixelRatio());
+        QVERIFY(AnyRed(image, Design::CounterBox));
         const QString path = QDir(QStringLiteral(ORFELKA_SCREENSHOT_DIR)).filePath(QStringLiteral("window-dictation1-checked.png"));
         QVERIFY(QDir().mkpath(QStringLiteral(ORFELKA_SCREENSHOT_DIR)));
         QVERIFY2(image.save(path), qPrintable(path));

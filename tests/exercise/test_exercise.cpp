@@ -48,13 +48,19 @@ class TestExercise : public QObject {
     Q_OBJECT
 
 private slots:
+    // Initialise empties the working pane and touches nothing else; the
+    // first count after it shows 1.
     void initialiseEmptiesTheWorkingPane()
     {
         TSetup setup;
         setup.Elements.Working = QStringLiteral("typed before");
         setup.Exercise.Initialise();
         QCOMPARE(setup.Elements.TakeLog(), QStringList({QStringLiteral("working=")}));
-        QCOMPARE(setup.Exercise.clickCount(), 0);
+        QCOMPARE(setup.Elements.Working, QString());
+        setup.Exercise.SelectDictation(1);
+        setup.Exercise.CheckDictation();
+        setup.Exercise.CountClick();
+        QCOMPARE(setup.Elements.Counter, QStringLiteral("1"));
     }
 
     void selectRunsItsStepsInOrder()
@@ -89,7 +95,9 @@ private slots:
                                         }));
     }
 
-    // Choosing the current dictation does nothing, running or checked.
+    // Choosing the current dictation does nothing, running or checked: the
+    // count goes on from where it was (a choice that reset it would show 1
+    // at the next click instead of 2).
     void choosingTheCurrentDictationChangesNothing_data()
     {
         QTest::addColumn<bool>("checked");
@@ -113,7 +121,9 @@ private slots:
         s->Exercise.SelectDictation(10);
         QVERIFY(s->Elements.TakeLog().isEmpty());
         QCOMPARE(s->Elements.Working, QStringLiteral("the pupil's edits"));
-        QCOMPARE(s->Exercise.clickCount(), checked ? 1 : 0);
+        s->Exercise.CheckDictation();
+        s->Exercise.CountClick();
+        QCOMPARE(s->Elements.Counter, checked ? QStringLiteral("2") : QStringLiteral("1"));
     }
 
     // "1" is not the current dictation when "10" is: the label is compared
@@ -151,13 +161,17 @@ private slots:
         QCOMPARE(s->Elements.Counter, QStringLiteral("3"));
         QVERIFY(s->Elements.CounterShown);
 
+        // Another choice resets the count itself, not only the label: the
+        // next click after checking shows 1, not 4.
         s->Exercise.SelectDictation(5);
-        QCOMPARE(s->Exercise.clickCount(), 0);
         QCOMPARE(s->Elements.Counter, QStringLiteral("0"));
         QVERIFY(!s->Elements.CounterShown);
         QVERIFY(!s->Elements.WorkingReadOnly);
         QVERIFY(!s->Elements.AnswerShown);
         QCOMPARE(s->Elements.Answer, CorrectPane(5));
+        s->Exercise.CheckDictation();
+        s->Exercise.CountClick();
+        QCOMPARE(s->Elements.Counter, QStringLiteral("1"));
     }
 
     void choosingAgainBringsBackTheStoredText()
@@ -170,8 +184,9 @@ private slots:
         QCOMPARE(s->Elements.Working, ErrorPane(4));
     }
 
-    // A ticker that cannot start: the resets before it stay done, nothing
-    // after it happens, and the next choice works.
+    // A ticker that cannot start: the resets before it stay done (the count
+    // included: checking the old dictation again and clicking shows 1),
+    // nothing after it happens, and the next choice works.
     void tickerFailureStopsTheChoiceHalfway()
     {
         auto s = Started();
@@ -189,12 +204,14 @@ private slots:
                                             QStringLiteral("stopwatch="),
                                             QStringLiteral("ticker on"),
                                         }));
-        QCOMPARE(s->Exercise.clickCount(), 0);
         QCOMPARE(s->Elements.Number, QStringLiteral("8"));
         QCOMPARE(s->Elements.Working, QStringLiteral("edited 8"));
         QCOMPARE(s->Elements.Answer, CorrectPane(8));
         QVERIFY(s->Elements.WorkingReadOnly);
         QVERIFY(s->Elements.AnswerShown);
+        s->Exercise.CheckDictation();
+        s->Exercise.CountClick();
+        QCOMPARE(s->Elements.Counter, QStringLiteral("1"));
 
         s->Elements.FailTicker = false;
         s->Exercise.SelectDictation(9);

@@ -85,7 +85,6 @@ private slots:
             if (shown.Counter != QString::number(click))
                 QFAIL(qPrintable(QStringLiteral("click %1 shows \"%2\"").arg(click).arg(shown.Counter)));
         }
-        QCOMPARE(exercise.clickCount(), Million);
 
         // Checking again keeps the count; another dictation resets it.
         exercise.CheckDictation();
@@ -93,7 +92,9 @@ private slots:
         exercise.SelectDictation(2);
         QCOMPARE(shown.Counter, QStringLiteral("0"));
         QVERIFY(!shown.CounterShown);
-        QCOMPARE(exercise.clickCount(), 0);
+        exercise.CheckDictation();
+        exercise.CountClick();
+        QCOMPARE(shown.Counter, QStringLiteral("1"));
     }
 };
 

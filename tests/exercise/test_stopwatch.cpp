@@ -38,37 +38,53 @@ private slots:
         for (int i = 0; i < ticks; ++i)
             stopwatch.Tick();
         QCOMPARE(elements.Stopwatch, label);
-        QCOMPARE(stopwatch.minutesPrefix(), QString::number(ticks / 60) + QStringLiteral(" : "));
     }
 
-    void restartZeroesInOrder()
+    // Restart empties the label first, then switches the ticker on; the
+    // first tick after it shows "0 : 1".
+    void restartEmptiesTheLabelThenSwitchesTheTickerOn()
     {
         TRecordingElements elements;
         TStopwatch stopwatch(elements);
         stopwatch.Restart();
         QCOMPARE(elements.TakeLog(), QStringList({QStringLiteral("stopwatch="), QStringLiteral("ticker on")}));
-        QCOMPARE(stopwatch.seconds(), 0);
-        QCOMPARE(stopwatch.minutes(), 0);
-        QCOMPARE(stopwatch.minutesPrefix(), QStringLiteral("0 : "));
-        QVERIFY(stopwatch.secondsText().isEmpty());
+        stopwatch.Tick();
+        QCOMPARE(elements.Stopwatch, QStringLiteral("0 : 1"));
+    }
+
+    // Restart zeroes the seconds, the minutes and the minutes shown alike:
+    // a restart that forgot any of them would show the old count's seconds
+    // at the next tick, or the old minutes at the next full minute. Until
+    // that tick the label stays empty; the old seconds never show.
+    void restartWhileRunningStartsFromZero_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::newRow("within the first minute") << 37;
+        QTest::newRow("after two minutes and five seconds") << 125;
+        QTest::newRow("on a full minute") << 180;
     }
 
     void restartWhileRunningStartsFromZero()
     {
+        QFETCH(int, before);
         TRecordingElements elements;
         TStopwatch stopwatch(elements);
         stopwatch.Restart();
-        for (int i = 0; i < 125; ++i)
+        for (int i = 0; i < before; ++i)
             stopwatch.Tick();
-        QCOMPARE(elements.Stopwatch, QStringLiteral("2 : 5"));
+        QCOMPARE(elements.Stopwatch, QStringLiteral("%1 : %2").arg(before / 60).arg(before % 60));
         elements.TakeLog();
 
         stopwatch.Restart();
         QCOMPARE(elements.TakeLog(), QStringList({QStringLiteral("stopwatch="), QStringLiteral("ticker on")}));
-        // The previous count's seconds are still held but never shown.
-        QCOMPARE(stopwatch.secondsText(), QStringLiteral("5"));
+        QCOMPARE(elements.Stopwatch, QString());
         stopwatch.Tick();
         QCOMPARE(elements.Stopwatch, QStringLiteral("0 : 1"));
+        for (int i = 1; i < 60; ++i)
+            stopwatch.Tick();
+        QCOMPARE(elements.Stopwatch, QStringLiteral("1 : 0"));
+        stopwatch.Tick();
+        QCOMPARE(elements.Stopwatch, QStringLiteral("1 : 1"));
     }
 
     void stopKeepsTheLabel()
@@ -96,6 +112,9 @@ private slots:
         QVERIFY(elements.Stopwatch.isEmpty());
     }
 
+    // A ticker that cannot start: the count is already zeroed and the label
+    // emptied when the failure comes, so a count zeroed only after the
+    // ticker's start would show here as the old "1 : 11" going on.
     void tickerFailureLeavesTheCountReset()
     {
         TRecordingElements elements;
@@ -106,10 +125,13 @@ private slots:
         stopwatch.Stop();
         elements.FailTicker = true;
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, stopwatch.Restart());
-        QCOMPARE(stopwatch.seconds(), 0);
-        QCOMPARE(stopwatch.minutes(), 0);
         QVERIFY(elements.Stopwatch.isEmpty());
         QVERIFY(!elements.TickerOn);
+        stopwatch.Tick();
+        QCOMPARE(elements.Stopwatch, QStringLiteral("0 : 1"));
+        for (int i = 1; i < 60; ++i)
+            stopwatch.Tick();
+        QCOMPARE(elements.Stopwatch, QStringLiteral("1 : 0"));
     }
 };
 

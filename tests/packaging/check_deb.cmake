@@ -23,11 +23,11 @@ field(Depends depends)
 if(NOT package STREQUAL "orfelka" OR NOT version STREQUAL "${VERSION}" OR NOT section STREQUAL "education")
     message(SEND_ERROR "control: Package '${package}', Version '${version}', Section '${section}'")
 endif()
-# Named by hand: the font and the Qt platform plugins. Found by the scan of
-# the binary: Qt Widgets and the C library.
+# Named by hand: the font, the Qt platform plugins and Qt's Russian texts.
+# Found by the scan of the binary: Qt Widgets and the C library.
 string(REGEX REPLACE " *\\([^)]*\\)" "" names "${depends}")
 string(REPLACE ", " ";" names "${names}")
-foreach(needed IN ITEMS fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libc6)
+foreach(needed IN ITEMS fonts-liberation2 qt6-qpa-plugins qt6-translations-l10n libqt6widgets6 libc6)
     if(NOT needed IN_LIST names)
         message(SEND_ERROR "Depends lacks ${needed}: ${depends}")
     endif()
@@ -43,3 +43,17 @@ endforeach()
 string(REPLACE "|" ";" relative "${FILES}")
 list(TRANSFORM relative PREPEND "usr/" OUTPUT_VARIABLE expected)
 expect_same_files("files of ${debs}" "${expected}" "${found}")
+
+# The package's desktop entry opens what the package installs, under /usr.
+set(unpacked "${WORK}/unpacked")
+run_checked(ignored "${DPKG_DEB}" --extract "${debs}" "${unpacked}")
+file(STRINGS "${unpacked}/usr/share/applications/${APP_ID}.desktop" execs REGEX "^Exec=xdg-open ")
+if(FILES MATCHES "worksheets/diktanty\\.pdf" AND NOT execs)
+    message(SEND_ERROR "the package holds the worksheets, but its desktop entry has no action opening them")
+endif()
+foreach(exec IN LISTS execs)
+    string(REGEX REPLACE "^Exec=xdg-open " "" opened "${exec}")
+    if(NOT EXISTS "${unpacked}${opened}")
+        message(SEND_ERROR "the desktop entry opens ${opened}, which the package does not hold")
+    endif()
+endforeach()

@@ -1,6 +1,8 @@
 # The installed desktop entry passes desktop-file-validate without a word and
 # puts the program, by its Russian name and its icon, into the Education menu.
-#   -DVALIDATE=desktop-file-validate -DFILE= -DAPP_ID=
+# With the worksheets built, its one action opens the installed catalogue of
+# them with xdg-open.
+#   -DVALIDATE=desktop-file-validate -DFILE= -DAPP_ID= -DWORKSHEETS=<installed pdf, or empty>
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/packaging_common.cmake")
 require_tool("${VALIDATE}" desktop-file-utils)
@@ -16,6 +18,8 @@ foreach(line IN LISTS lines)
         set(group "${CMAKE_MATCH_1}")
     elseif(group STREQUAL "Desktop Entry" AND line MATCHES "^([A-Za-z0-9-]+)=(.*)$")
         set("key_${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
+    elseif(group STREQUAL "Desktop Action worksheets" AND line MATCHES "^([A-Za-z0-9-]+)=(.*)$")
+        set("action_${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
     endif()
 endforeach()
 
@@ -35,4 +39,19 @@ if(NOT key_Categories MATCHES "^Education;")
 endif()
 if(NOT key_Comment MATCHES "диктант")
     message(SEND_ERROR "the untranslated Comment must be Russian, got '${key_Comment}'")
+endif()
+
+if(WORKSHEETS)
+    expect(Actions "worksheets;")
+    if(NOT action_Name STREQUAL "Листы для печати и ключ")
+        message(SEND_ERROR "the worksheets action's Name: got '${action_Name}'")
+    endif()
+    if(NOT action_Exec STREQUAL "xdg-open ${WORKSHEETS}")
+        message(SEND_ERROR "the worksheets action must open ${WORKSHEETS}, got '${action_Exec}'")
+    endif()
+    if(NOT EXISTS "${WORKSHEETS}")
+        message(SEND_ERROR "the worksheets action opens ${WORKSHEETS}, which is not installed")
+    endif()
+elseif(DEFINED key_Actions)
+    message(SEND_ERROR "no worksheets are built, yet the entry has Actions=${key_Actions}")
 endif()

@@ -578,18 +578,14 @@ TComparison Compare(const QStringList& correctLines, const QStringList& errorLin
     }
 
     int lastErrorLine = result.Error.Line.isEmpty() ? 1 : result.Error.Line.first();
-    int lastCorrectLine = result.Correct.Line.isEmpty() ? 1 : result.Correct.Line.first();
     for (std::size_t s = 0; s < steps.size(); ++s) {
         const TStep& step = steps[s];
         if (step.E >= 0)
             lastErrorLine = result.Error.Line[step.E];
-        if (step.C >= 0)
-            lastCorrectLine = result.Correct.Line[step.C];
         if (step.C >= 0 && step.E >= 0 && correct[step.C] == error[step.E])
             continue;
         TEdit edit;
         edit.ErrorLine = lastErrorLine;
-        edit.CorrectLine = lastCorrectLine;
         edit.CorrectAt = step.C;
         if (step.C < 0) {
             // An insertion stands before the next correct-text character.

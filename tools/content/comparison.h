@@ -84,7 +84,6 @@ struct TEdit {
     QChar Correct; // substituted or deleted; null for an insertion
     QChar Error;   // written or inserted; null for a deletion
     int ErrorLine = 0;
-    int CorrectLine = 0;
     // Where in the folded correct text: the character substituted or
     // deleted, or the one an insertion stands before.
     qsizetype CorrectAt = -1;

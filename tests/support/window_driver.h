@@ -7,8 +7,7 @@
 // window shows, from the controls found by their names.
 
 #include "reference_model.h"
-#include "tick_gate.h"
-#include "unit1.h"
+#include "window_fixture.h"
 
 #include <QList>
 #include <QString>
@@ -29,8 +28,8 @@ public:
     TWindowDriver();
     ~TWindowDriver();
 
-    bool Active() const { return IsActive; }
-    TForm1& Form() { return Window; }
+    bool Active() const { return Shown.Active; }
+    TForm1& Form() { return *Shown.Form; }
 
     // What the window shows now.
     TVisibleState Read() const;
@@ -66,10 +65,7 @@ private:
     QString DragThumb(int position, TReferenceModel& model);
     void CaretToEndIfUnknown(TReferenceModel& model);
 
-
-    TForm1 Window;
-    std::unique_ptr<TTickGate> Gate;
-    bool IsActive = false;
+    TShownWindow Shown;
 };
 
 // How a run of events ended: the index of the first event after which the

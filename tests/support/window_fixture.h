@@ -2,9 +2,11 @@
 
 // The real main window, shown and active on the test platform, with the
 // ways tests reach its controls (by objectName) and deliver what a user or
-// the system would: clicks through the window at a control's place, and the
-// ticker's ticks without waiting for a clock.
+// the system would: clicks through the window at a control's place, keys to
+// the window, and the ticker's ticks without waiting for a clock. The
+// ticker's own timer never ticks by itself here (TTickGate).
 
+#include "design.h"
 #include "text_pane.h"
 #include "tick_gate.h"
 #include "unit1.h"
@@ -13,6 +15,9 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
@@ -70,6 +75,12 @@ public:
 
     void Click(const QString& name) const { ClickAt(*Control(name)); }
 
+    // A key through the window, to whatever has the focus.
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString()) const
+    {
+        QTest::sendKeyEvent(QTest::Click, Form->windowHandle(), static_cast<Qt::Key>(key), text, modifiers);
+    }
+
     // The text a label shows or a pane holds (the pane's in CR LF form).
     QString Text(const QString& name) const
     {
@@ -78,6 +89,32 @@ public:
         if (const auto* label = Control<QLabel>(name))
             return label->text();
         return QStringLiteral("<no control %1>").arg(name);
+    }
+
+    // The dictation list and its parts.
+    QPushButton* DictationButton(int n) const { return Control<QPushButton>(Design::ButtonName(n)); }
+    QScrollArea* List() const { return Control<QScrollArea>(QStringLiteral("ScrollBox1")); }
+    QScrollBar& Bar() const { return *List()->verticalScrollBar(); }
+
+    // Button n's top measured from the top of the list's visible area, where
+    // it really is on screen (not what the scroll bar claims).
+    int TopInView(int n) const { return DictationButton(n)->mapTo(List()->viewport(), QPoint(0, 0)).y(); }
+
+    bool FullyInView(int n) const
+    {
+        const int top = TopInView(n);
+        return top >= 0 && top + Design::ButtonHeight <= Design::VisibleHeight;
+    }
+
+    // Where the list's content stands: the distance from its top to the
+    // top of the visible area, as drawn.
+    int ContentPosition() const { return -TopInView(1); }
+
+    // The name of the widget that has the keyboard focus, empty for none.
+    static QString FocusName()
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr ? focus->objectName() : QString();
     }
 
     std::unique_ptr<TForm1> Form;

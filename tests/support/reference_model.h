@@ -11,6 +11,7 @@
 // gives back the visible state that the window must show after each event.
 
 #include "catalogue.h"
+#include "design.h"
 
 #include <QList>
 #include <QString>
@@ -106,12 +107,13 @@ struct TModelCoverage {
 
 class TReferenceModel {
 public:
-    static constexpr int ButtonCount = 41;
-    static constexpr int VisibleHeight = 477;
-    static constexpr int ButtonPitch = 40;
-    static constexpr int ButtonHeight = 30;
-    static constexpr int MaxScroll = ButtonPitch * (ButtonCount - 1) + ButtonHeight - VisibleHeight;
-    static constexpr int ScrollStep = 8;
+    // The list's designed geometry, by the names the model uses.
+    static constexpr int ButtonCount = Design::ButtonCount;
+    static constexpr int VisibleHeight = Design::VisibleHeight;
+    static constexpr int ButtonPitch = Design::ButtonPitch;
+    static constexpr int ButtonHeight = Design::ButtonHeight;
+    static constexpr int MaxScroll = Design::MaxScroll;
+    static constexpr int ScrollStep = Design::ScrollStep;
 
     explicit TReferenceModel(const TDictationCatalogue& catalogue);
 

@@ -11,19 +11,7 @@ namespace {
 const QString Button1Name = QStringLiteral("Button1");
 const QString Memo1Name = QStringLiteral("Memo1");
 
-// The Tab cycle: the dictation buttons in their order, the check button, the
-// working pane. The list itself, the hidden stores and the disabled answer
-// pane are never reached.
-QStringList TabCycle()
-{
-    QStringList names;
-    for (int n = 1; n <= TReferenceModel::ButtonCount; ++n)
-        names << TReferenceModel::ButtonName(n);
-    names << Button1Name << Memo1Name;
-    return names;
-}
-
-const QStringList Cycle = TabCycle();
+const QStringList Cycle = Design::TabCycle();
 
 // Lines as the pane's document holds them: each line, then a line break.
 QString DocumentText(const QStringList& lines)
@@ -272,7 +260,7 @@ TReferenceModel::TReferenceModel(const TDictationCatalogue& catalogue)
 
 QString TReferenceModel::ButtonName(int n)
 {
-    return QStringLiteral("B%1").arg(n);
+    return Design::ButtonName(n);
 }
 
 int TReferenceModel::ButtonNumber(const QString& name)

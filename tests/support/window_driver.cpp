@@ -16,14 +16,18 @@
 
 namespace {
 
-constexpr int Visible = TReferenceModel::VisibleHeight;
+constexpr int Visible = Design::VisibleHeight;
 
-// The counter label's box and the panes' boxes in the window's client area,
-// as the window's layout gives them.
-const QRect CounterBox(608, 0, 33, 25);
-// The panes' text areas, less their frames and the vertical scroll bar.
-const QRect WorkingArea(12, 31, 640, 262);
-const QRect AnswerArea(12, 334, 640, 262);
+// Where clicks on the panes land: inside their frames and left of their
+// vertical scroll bars, with a margin.
+constexpr QRect TextArea(const QRect& pane)
+{
+    return pane.adjusted(4, 4, -29, -4);
+}
+
+constexpr QRect CounterBox = Design::CounterBox;
+constexpr QRect WorkingArea = TextArea(Design::WorkingPane);
+constexpr QRect AnswerArea = TextArea(Design::AnswerPane);
 
 QPoint PointIn(const QRect& box, int xPerMille, int yPerMille)
 {
@@ -46,52 +50,46 @@ QString SameField(const QString& difference)
 
 } // namespace
 
-TWindowDriver::TWindowDriver()
-    : Gate(std::make_unique<TTickGate>(*Ticker()))
-{
-    Window.show();
-    QApplication::setActiveWindow(&Window);
-    IsActive = QTest::qWaitForWindowActive(&Window);
-}
+TWindowDriver::TWindowDriver() = default;
 
 QPushButton* TWindowDriver::DictationButton(int n) const
 {
-    return Window.findChild<QPushButton*>(TReferenceModel::ButtonName(n));
+    return Shown.DictationButton(n);
 }
 
 QPushButton* TWindowDriver::CheckButton() const
 {
-    return Window.findChild<QPushButton*>(QStringLiteral("Button1"));
+    return Shown.Control<QPushButton>(QStringLiteral("Button1"));
 }
 
 QLabel* TWindowDriver::Label(int n) const
 {
-    return Window.findChild<QLabel*>(QStringLiteral("Label%1").arg(n));
+    return Shown.Control<QLabel>(QStringLiteral("Label%1").arg(n));
 }
 
 TTextPane* TWindowDriver::Pane(int n) const
 {
-    return Window.findChild<TTextPane*>(QStringLiteral("Memo%1").arg(n));
+    return Shown.Control<TTextPane>(QStringLiteral("Memo%1").arg(n));
 }
 
 QTimer* TWindowDriver::Ticker() const
 {
-    return Window.findChild<QTimer*>(QStringLiteral("Timer1"));
+    return &Shown.Ticker();
 }
 
 QScrollArea* TWindowDriver::List() const
 {
-    return Window.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+    return Shown.List();
 }
 
 QScrollBar& TWindowDriver::Bar() const
 {
-    return *List()->verticalScrollBar();
+    return Shown.Bar();
 }
 
 int TWindowDriver::ContentPosition() const
 {
-    return -DictationButton(1)->mapTo(List()->viewport(), QPoint(0, 0)).y();
+    return Shown.ContentPosition();
 }
 
 TVisibleState TWindowDriver::Read() const
@@ -120,7 +118,7 @@ QString TWindowDriver::BrokenRule() const
         return QStringLiteral("scroll: the scroll bar says %1, the list stands at %2")
             .arg(Bar().value())
             .arg(ContentPosition());
-    if (QApplication::activeWindow() != &Window)
+    if (QApplication::activeWindow() != Shown.Form.get())
         return QStringLiteral("focus: the window is no longer active");
     return {};
 }
@@ -130,22 +128,19 @@ QString TWindowDriver::BrokenRule() const
 // desktop.
 void TWindowDriver::ClickAt(QPoint inWindow)
 {
-    QTest::mouseClick(Window.windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
+    QTest::mouseClick(Shown.Form->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
 }
 
 void TWindowDriver::Key(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
-    QTest::sendKeyEvent(QTest::Click, Window.windowHandle(), static_cast<Qt::Key>(key), text, modifiers);
+    Shown.Key(key, modifiers, text);
 }
 
 TWindowDriver::~TWindowDriver() = default;
 
 bool TWindowDriver::Tick()
 {
-    if (!Ticker()->isActive())
-        return false;
-    Gate->Deliver();
-    return true;
+    return Shown.Tick();
 }
 
 QString TWindowDriver::DragThumb(int position, TReferenceModel& model)
@@ -178,10 +173,10 @@ void TWindowDriver::ClickDictation(const TEvent& event, TReferenceModel& model)
     const int shownTo = std::min(top + button->height(), Visible);
     const int y = shownFrom + (shownTo - shownFrom) * event.Y / 1000;
     const int x = button->mapTo(viewport, QPoint(0, 0)).x() + button->width() * event.X / 1000;
-    const QPoint at = viewport->mapTo(&Window, QPoint(x, y));
+    const QPoint at = viewport->mapTo(Shown.Form.get(), QPoint(x, y));
     // The pointer stays where it was pressed while the list may move under it.
-    QTest::mousePress(Window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(Window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mousePress(Shown.Form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(Shown.Form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     model.ClickDictation(n);
 }
 
@@ -201,7 +196,7 @@ QString TWindowDriver::Perform(const TEvent& event, TReferenceModel& model)
         ClickDictation(event, model);
         break;
     case K::ClickCheck:
-        ClickAt(CheckButton()->mapTo(&Window, CheckButton()->rect().center()));
+        ClickAt(CheckButton()->mapTo(Shown.Form.get(), CheckButton()->rect().center()));
         model.ClickCheck();
         break;
     case K::ClickCounter:
@@ -209,7 +204,7 @@ QString TWindowDriver::Perform(const TEvent& event, TReferenceModel& model)
         model.ClickCounter();
         break;
     case K::DoubleClickCounter:
-        QTest::mouseDClick(Window.windowHandle(), Qt::LeftButton, Qt::NoModifier, PointIn(CounterBox, event.X, event.Y));
+        QTest::mouseDClick(Shown.Form->windowHandle(), Qt::LeftButton, Qt::NoModifier, PointIn(CounterBox, event.X, event.Y));
         model.DoubleClickCounter();
         break;
     case K::ClickWorkingPane:

@@ -1,0 +1,79 @@
+# The optional parts of the build and the libraries each needs. The program
+# itself needs only Qt. The content checks and the teacher's key need
+# hunspell and espeak-ng with its Russian dictionary; the tests need libxcb for their outside X client; the benchmarks
+# need Google Benchmark and XCB's DAMAGE extension.
+# A part whose library is missing is left out, and the summary at the end of
+# configuring says which parts are off and why. With ORFELKA_REQUIRE_ALL (the
+# presets that run the tests set it) a missing library stops the configuration
+# instead, naming the Debian package that brings it.
+
+include(FeatureSummary)
+
+option(ORFELKA_BUILD_TESTS "Build the test suite" ON)
+option(ORFELKA_BUILD_BENCHMARKS "Build the benchmarks" ON)
+option(ORFELKA_BUILD_CONTENT_TOOLS "Build the content checks and the teacher's key" ON)
+option(ORFELKA_BUILD_WORKSHEETS "Make the printable worksheets and the teacher's key as PDF" ON)
+option(ORFELKA_REQUIRE_ALL "Fail to configure when a library of an enabled part is missing" OFF)
+
+find_package(PkgConfig QUIET)
+
+# orfelka_part_needs(<option> <what is missing> <Debian package>): the part
+# cannot be built here.
+macro(orfelka_part_needs option missing package)
+    if(ORFELKA_REQUIRE_ALL)
+        message(FATAL_ERROR "${missing} not found: install the Debian package ${package} "
+            "(scripts/install-deps test), or turn ${option} off")
+    endif()
+    message(STATUS "${missing} not found (Debian package ${package}): ${option} is off")
+    set(${option} OFF)
+endmacro()
+
+if(ORFELKA_BUILD_CONTENT_TOOLS)
+    if(PkgConfig_FOUND)
+        pkg_check_modules(HUNSPELL QUIET IMPORTED_TARGET hunspell)
+    endif()
+    if(PkgConfig_FOUND)
+        pkg_check_modules(ESPEAK_NG QUIET IMPORTED_TARGET espeak-ng)
+    endif()
+    if(NOT HUNSPELL_FOUND)
+        orfelka_part_needs(ORFELKA_BUILD_CONTENT_TOOLS "hunspell" libhunspell-dev)
+    elseif(NOT ESPEAK_NG_FOUND)
+        # The content checks take the stress of Russian words from it.
+        orfelka_part_needs(ORFELKA_BUILD_CONTENT_TOOLS "espeak-ng" "libespeak-ng-dev and espeak-ng-data")
+    else()
+        pkg_get_variable(ESPEAK_NG_LIBDIR espeak-ng libdir)
+        find_file(ESPEAK_NG_RU_DICT ru_dict
+            PATHS "${ESPEAK_NG_LIBDIR}/espeak-ng-data" /usr/share/espeak-ng-data
+            NO_DEFAULT_PATH)
+        if(NOT ESPEAK_NG_RU_DICT)
+            orfelka_part_needs(ORFELKA_BUILD_CONTENT_TOOLS "espeak-ng's Russian dictionary (ru_dict)" espeak-ng-data)
+        endif()
+    endif()
+endif()
+
+if(ORFELKA_BUILD_TESTS)
+    if(PkgConfig_FOUND)
+        pkg_check_modules(XCB QUIET IMPORTED_TARGET xcb)
+    endif()
+    if(NOT XCB_FOUND)
+        orfelka_part_needs(ORFELKA_BUILD_TESTS "libxcb" libxcb1-dev)
+    endif()
+endif()
+
+if(ORFELKA_BUILD_BENCHMARKS)
+    find_package(benchmark QUIET)
+    if(PkgConfig_FOUND)
+        pkg_check_modules(XCB_DAMAGE QUIET IMPORTED_TARGET xcb xcb-damage)
+    endif()
+    if(NOT benchmark_FOUND)
+        orfelka_part_needs(ORFELKA_BUILD_BENCHMARKS "Google Benchmark" libbenchmark-dev)
+    elseif(NOT XCB_DAMAGE_FOUND)
+        orfelka_part_needs(ORFELKA_BUILD_BENCHMARKS "xcb-damage" libxcb-damage0-dev)
+    endif()
+endif()
+
+add_feature_info("Content checks and teacher's key" ORFELKA_BUILD_CONTENT_TOOLS
+    "the rules of every dictation and docs/key.md (hunspell, espeak-ng)")
+add_feature_info("Worksheets" ORFELKA_BUILD_WORKSHEETS "the printable sheets of every dictation as PDF")
+add_feature_info("Tests" ORFELKA_BUILD_TESTS "the Qt Test suite run by ctest")
+add_feature_info("Benchmarks" ORFELKA_BUILD_BENCHMARKS "make bench (Google Benchmark, xcb-damage)")

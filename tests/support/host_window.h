@@ -1,0 +1,31 @@
+#pragma once
+
+// A plain window of the main window's client size, for the tests of one
+// control on its own (the dictation list, the labels, a pane): the test puts
+// the control at its designed place, then shows the host, which waits until
+// it is active (or only drawn, where no window manager activates it).
+
+#include "design.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+class THostWindow {
+public:
+    enum class TWait { Active, Exposed };
+
+    THostWindow() { Window.resize(Design::ClientSize); }
+
+    // Shows the window; true once it is active (or drawn).
+    bool Show(TWait wait = TWait::Active)
+    {
+        Window.show();
+        if (wait == TWait::Exposed)
+            return QTest::qWaitForWindowExposed(&Window);
+        QApplication::setActiveWindow(&Window);
+        return QTest::qWaitForWindowActive(&Window);
+    }
+
+    QWidget Window;
+};
