@@ -903,8 +903,12 @@ QList<TFault> CheckCatalogue(const TContentFolder& folder, const TSpelling& spel
     }
 
     for (int k = 0; k < kMistakeKindCount; ++k) {
+        const auto kind = static_cast<EMistakeKind>(k);
+        // ь for и is allowed but not asked for: no word of the primary years
+        // lets a pupil find it by a rule («пьявки» for «пиявки» has none).
+        if (kind == EMistakeKind::SoftSignForI)
+            continue;
         if (kinds[static_cast<std::size_t>(k)] == 0) {
-            const auto kind = static_cast<EMistakeKind>(k);
             add(QStringLiteral("kinds in catalogue"),
                 QStringLiteral("no dictation plants «%1» (%2)").arg(KindName(kind), KindPattern(kind)));
         }
