@@ -85,12 +85,19 @@ bool TTextPane::canInsertFromMimeData(const QMimeData* source) const
 
 void TTextPane::insertFromMimeData(const QMimeData* source)
 {
-    if (!HasFormats(source))
+    if (isReadOnly() || !HasFormats(source))
         return;
-    // A plain text pane inserts the text and nothing else of the data.
-    if (!isReadOnly() && source->hasText() && !Fits(source->text().size()))
+    // The text is read from the source once, and only that copy goes on to
+    // Qt: the clipboard's or a drag's data asks its owner anew on every
+    // call, and an owner that quits after the first answer leaves a source
+    // with no formats, which Qt's own insertion does not survive. A plain
+    // text pane inserts the text and nothing else of the data.
+    const QString text = source->text();
+    if (text.isEmpty() || !Fits(text.size()))
         return;
-    QPlainTextEdit::insertFromMimeData(source);
+    QMimeData copy;
+    copy.setText(text);
+    QPlainTextEdit::insertFromMimeData(&copy);
 }
 
 bool TTextPane::Fits(qsizetype inserted, qsizetype alsoReplaced) const

@@ -39,7 +39,9 @@ public:
 protected:
     // When nobody owns the X11 clipboard or selection, Qt hands out data
     // with no formats at all (or none), and its own text control then reads
-    // the first of no formats. Data without a format is nothing to insert.
+    // the first of no formats. Data without a format or text is nothing to
+    // insert; any other source's text is read once and a copy inserted
+    // (paste, middle click and drop alike).
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 

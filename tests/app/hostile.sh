@@ -274,6 +274,32 @@ case_menu_paste_with_owner() {
     finish 0
 }
 
+# An owner that answers one request (the list of its formats) and quits
+# before the text is fetched: the program goes on, and the text is
+# either unchanged or holds the word once.
+leaving_owner() { # KEYS
+    printf 'слово' >"$work/word"
+    start; window || return
+    type_abc
+    xclip -quiet -selection clipboard -loops 1 -t UTF8_STRING -i "$work/word" >/dev/null 2>&1 &
+    serving=$!
+    xdotool key "$1"
+    for _ in $(seq 100); do
+        alive || break
+        kill -0 "$serving" 2>/dev/null || break
+        sleep 0.05
+    done
+    alive || fail "the program died on $1 from an owner that quit"
+    if alive; then
+        got=$(pane_text)
+        case $got in abc | abcслово) ;; *) fail "text is '$got'" ;; esac
+    fi
+    finish 0
+}
+
+case_leaving_owner_ctrl_v() { leaving_owner ctrl+v; }
+case_leaving_owner_shift_insert() { leaving_owner shift+Insert; }
+
 # --- Hostile clipboard contents ---
 
 paste_file() { # FILE: types abc, pastes FILE's bytes with Ctrl+V
