@@ -51,7 +51,8 @@ if(ORFELKA_BUILD_CONTENT_TOOLS)
     endif()
 endif()
 
-if(ORFELKA_BUILD_TESTS)
+# The tests' outside X client; a Windows build runs no X11 tests.
+if(ORFELKA_BUILD_TESTS AND NOT WIN32)
     if(PkgConfig_FOUND)
         pkg_check_modules(XCB QUIET IMPORTED_TARGET xcb)
     endif()

@@ -53,6 +53,28 @@ if(WIN32)
     endif()
 endif()
 
+# What every package says of itself.
+set(CPACK_PACKAGE_NAME "orfelka")
+# All four parts; CPack would take only the first three by default.
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "Разработчики Орфельки")
+set(CPACK_PACKAGE_CONTACT "Разработчики Орфельки <developers@orfelka.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Russian spelling dictations for the fourth school year")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Orfelka (Орфелька) lets pupils practise Russian spelling and punctuation on
+41 dictations with planted mistakes: correct the text while a stopwatch
+runs, then compare it with the correct text. The program grades nothing
+and keeps nothing.")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+
+# Windows: the installer and the portable zip, with everything the program
+# loads beside it.
+if(WIN32)
+    include(cmake/WindowsPackage.cmake)
+    include(CPack)
+    return()
+endif()
+
 # The program links no libraries of its own, so the installed binary needs no
 # run path (a Debian package must not carry one).
 set_target_properties(orfelka PROPERTIES INSTALL_RPATH "")
@@ -91,18 +113,6 @@ endif()
 # Russian texts are loaded at run time, where no scan can see them, so they
 # are named here.
 set(CPACK_GENERATOR "DEB")
-set(CPACK_PACKAGE_NAME "orfelka")
-# All four parts; CPack would take only the first three by default.
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_VENDOR "Разработчики Орфельки")
-set(CPACK_PACKAGE_CONTACT "Разработчики Орфельки <developers@orfelka.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Russian spelling dictations for the fourth school year")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Orfelka (Орфелька) lets pupils practise Russian spelling and punctuation on
-41 dictations with planted mistakes: correct the text while a stopwatch
-runs, then compare it with the correct text. The program grades nothing
-and keeps nothing.")
-set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -6,14 +6,30 @@
 # template in cmake/windows/) and as the portable orfelka-VERSION-windows.zip.
 # Included by Packaging.cmake on Windows.
 
+# orfelka_windows_runtime(FOLDER [BUILD_ONLY] FILES...): files that the
+# program loads, into FOLDER beside it: in the build's bin/, where the program
+# and the tests run, and, unless BUILD_ONLY, in the install.
+function(orfelka_windows_runtime folder)
+    cmake_parse_arguments(R "BUILD_ONLY" "" "" ${ARGN})
+    if(NOT R_BUILD_ONLY)
+        install(FILES ${R_UNPARSED_ARGUMENTS} DESTINATION ${folder})
+    endif()
+    get_property(count GLOBAL PROPERTY ORFELKA_WINDOWS_RUNTIME_COPIES)
+    math(EXPR count "${count} + 1")
+    set_property(GLOBAL PROPERTY ORFELKA_WINDOWS_RUNTIME_COPIES ${count})
+    add_custom_target(orfelka_windows_runtime_${count} ALL
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${PROJECT_BINARY_DIR}/bin/${folder}"
+        COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${R_UNPARSED_ARGUMENTS} "${PROJECT_BINARY_DIR}/bin/${folder}"
+        VERBATIM)
+endfunction()
+
 install(TARGETS orfelka RUNTIME DESTINATION .)
-install(FILES
+orfelka_windows_runtime(.
     $<TARGET_FILE:Qt6::Core>
     $<TARGET_FILE:Qt6::Gui>
-    $<TARGET_FILE:Qt6::Widgets>
-    DESTINATION .)
-install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
-install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+    $<TARGET_FILE:Qt6::Widgets>)
+orfelka_windows_runtime(platforms $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
+orfelka_windows_runtime(styles $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
 
 # The compiler's runtime, where the compiler itself says it is.
 set(ORFELKA_MINGW_RUNTIME "")
@@ -27,10 +43,12 @@ foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     get_filename_component(path "${path}" REALPATH)
     list(APPEND ORFELKA_MINGW_RUNTIME "${path}")
 endforeach()
-install(FILES ${ORFELKA_MINGW_RUNTIME} DESTINATION .)
+orfelka_windows_runtime(. ${ORFELKA_MINGW_RUNTIME})
 
+# The program's folder is Qt's prefix: plugins beside the program, Qt's
+# catalogue in translations/.
 file(WRITE "${ORFELKA_GENERATED}/qt.conf" "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n")
-install(FILES "${ORFELKA_GENERATED}/qt.conf" DESTINATION .)
+orfelka_windows_runtime(. "${ORFELKA_GENERATED}/qt.conf")
 
 # Qt's catalogues are the same files on every system: the host's serve.
 find_file(ORFELKA_QTBASE_RU qtbase_ru.qm
@@ -40,7 +58,7 @@ if(NOT ORFELKA_QTBASE_RU)
     message(FATAL_ERROR "Qt's Russian catalogue qtbase_ru.qm not found under ${QT_HOST_PATH}/share/qt6/translations "
         "(Debian package qt6-translations-l10n)")
 endif()
-install(FILES "${ORFELKA_QTBASE_RU}" DESTINATION translations)
+orfelka_windows_runtime(translations "${ORFELKA_QTBASE_RU}")
 
 if(ORFELKA_BUILD_WORKSHEETS)
     install(DIRECTORY "${ORFELKA_WORKSHEETS_DIR}/" DESTINATION worksheets FILES_MATCHING PATTERN "*.pdf")

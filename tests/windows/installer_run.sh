@@ -68,7 +68,10 @@ wait "$program"
 rc=$?
 program=""
 [ "$rc" -eq 0 ] || fail "the installed program ended with exit code $rc"
-[ ! -s "$work/stderr" ] || { fail "the installed program wrote to stderr:"; cat "$work/stderr" >&2; }
+if own_stderr "$work/stderr" >"$work/own"; then
+    fail "the installed program wrote to stderr:"
+    cat "$work/own" >&2
+fi
 "$WINE_SCRIPT" --prefix "$prefix" --wait
 
 # The uninstaller hands over to a copy of itself in the temporary folder and

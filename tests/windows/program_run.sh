@@ -77,8 +77,8 @@ wait "$program"
 rc=$?
 program=""
 [ "$rc" -eq 0 ] || fail "exit code $rc"
-if [ -s "$work/stderr" ]; then
+if own_stderr "$work/stderr" >"$work/own"; then
     fail "the program wrote to stderr:"
-    cat "$work/stderr" >&2
+    cat "$work/own" >&2
 fi
 [ "$failures" -eq 0 ]

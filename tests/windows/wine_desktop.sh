@@ -59,6 +59,14 @@ picture_has() {
     awk -v v="$value" -v w="$3" "BEGIN { exit !(v $2 w) }"
 }
 
+# own_stderr FILE: what the program wrote to stderr (lines end in CR LF),
+# less the two warnings with which Qt meets DPI functions that Wine lacks
+# (Windows has both).
+own_stderr() {
+    tr -d '\r' <"$1" | grep -v -e '^qt\.qpa\.windows: SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) failed: COM error 0x57 ' \
+        -e '^EnableNonClientDpiScaling() failed for HWND 0x[0-9a-f]* (120) (Call not implemented\.)$' 
+}
+
 # process_ended PID
 process_ended() { ! kill -0 "$1" 2>/dev/null; }
 
