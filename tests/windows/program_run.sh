@@ -2,8 +2,8 @@
 # Runs the real orfelka.exe under Wine on a real X server with a window
 # manager, as a pupil would use it, and checks: a window titled «Орфелька»
 # with the designed client area (851 x 613) shows; Enter (the focus is on
-# «Диктант1») puts the dictation's text into the working pane; «Проверить»
-# shows the answer pane; closing the window as its close box does ends the
+# «Диктант1») puts the dictation's text into the working pane and starts the
+# stopwatch; «Проверить» shows the answer pane; closing the window as its close box does ends the
 # program with exit code 0, and nothing is written to stderr.
 #
 # usage: program_run.sh WINE_SCRIPT ORFELKA_EXE DLL_PATH [SHOT [LOGPIXELS]]
@@ -62,6 +62,10 @@ xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus -
 xdotool key Return
 until_true 10 picture_has minima '<' 0.4 "$pane_x" "$memo1_y" "$pane_w" "$pane_h" ||
     fail "Enter on «Диктант1» put no text into the working pane"
+
+# The stopwatch (714, 512) shows its first second.
+until_true 10 picture_has minima '<' 0.4 "$(scale 716)" "$(scale 514)" "$(scale 60)" "$(scale 25)" ||
+    fail "the stopwatch shows no time"
 
 # «Проверить» (712, 552, 113 x 30), clicked in its middle.
 xdotool mousemove --window "$window" "$(scale 768)" "$(scale 567)" click 1

@@ -3,6 +3,9 @@
 # waiting for a window, a picture or an exit by polling with a deadline.
 # Sourced; expects $WINE_SCRIPT (scripts/wine) and $work (a temporary folder).
 
+# The real program on its own platform, whatever the suite's environment says.
+unset QT_QPA_PLATFORM
+
 failures=0
 fail() {
     echo "FAIL: $*" >&2
