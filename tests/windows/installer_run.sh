@@ -58,19 +58,11 @@ registered || fail "the uninstaller is not listed under $key"
 "$WINE_SCRIPT" --prefix "$prefix" "$dir/orfelka.exe" >"$work/stdout" 2>"$work/stderr" &
 program=$!
 if find_window "Орфелька"; then
-    close_window
-    until_true 20 process_ended "$program" || fail "the installed program did not end after its window was closed"
+    close_and_end "the installed program"
 else
     fail "the installed program showed no window"
     kill "$program"
-fi
-wait "$program"
-rc=$?
-program=""
-[ "$rc" -eq 0 ] || fail "the installed program ended with exit code $rc"
-if own_stderr "$work/stderr" >"$work/own"; then
-    fail "the installed program wrote to stderr:"
-    cat "$work/own" >&2
+    program=""
 fi
 "$WINE_SCRIPT" --prefix "$prefix" --wait
 

@@ -75,14 +75,5 @@ until_true 10 picture_has minima '<' 0.5 "$pane_x" "$memo2_y" "$pane_w" "$pane_h
     fail "the answer pane shows no text"
 [ -z "$shot" ] || import -window "$window" "$shot" || fail "cannot write $shot"
 
-close_window
-until_true 20 process_ended "$program" || fail "the program did not end within 20 s of closing its window"
-wait "$program"
-rc=$?
-program=""
-[ "$rc" -eq 0 ] || fail "exit code $rc"
-if own_stderr "$work/stderr" >"$work/own"; then
-    fail "the program wrote to stderr:"
-    cat "$work/own" >&2
-fi
+close_and_end "the program"
 [ "$failures" -eq 0 ]

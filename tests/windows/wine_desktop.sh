@@ -75,3 +75,19 @@ process_ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # close_window: as the close box does, through the window manager.
 close_window() { wmctrl -i -c "$window"; }
+
+# close_and_end WHAT: closes $window of the program $program (whose stderr is
+# in $work/stderr); it must end within 20 s with exit code 0 and write
+# nothing of its own to stderr.
+close_and_end() {
+    close_window
+    until_true 20 process_ended "$program" || { fail "$1 did not end within 20 s of closing its window"; kill "$program"; }
+    wait "$program"
+    rc=$?
+    program=""
+    [ "$rc" -eq 0 ] || fail "$1 ended with exit code $rc"
+    if own_stderr "$work/stderr" >"$work/own"; then
+        fail "$1 wrote to stderr:"
+        cat "$work/own" >&2
+    fi
+}
