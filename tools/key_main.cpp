@@ -32,8 +32,9 @@ int main(int argc, char** argv)
     const bool checkOnly = args.size() == 3 && args[1] == QLatin1String("--check");
     const bool balanceOnly = args.size() == 3 && args[1] == QLatin1String("--balance");
     if (args.size() != 3) {
-        std::fprintf(stderr, "usage: orfelka-key DATA_DIR OUTPUT.md\n       orfelka-key --check DATA_DIR\n"
-                             "       orfelka-key --balance DATA_DIR\n");
+        std::fprintf(stderr,
+                     "usage: orfelka-key DATA_DIR OUTPUT.md\n       orfelka-key --check DATA_DIR\n"
+                     "       orfelka-key --balance DATA_DIR\n");
         return 2;
     }
     const QString dataDir = checkOnly || balanceOnly ? args[2] : args[1];

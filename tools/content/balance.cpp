@@ -41,7 +41,7 @@ TCatalogueBalance BalanceOf(const QList<TAnalysedEntry>& entries)
         for (qsizetype i = 0; i < entry.Cmp.Edits.size(); ++i) {
             const TEdit& edit = entry.Cmp.Edits[i];
             if (edit.Kind == EMistakeKind::UnstressedVowel)
-                ++balance.UnstressedVowels;
+                balance.UnstressedVowels.Add(entry.Number());
             const TMistakeNote* note = entry.NoteOf(i);
             if (note == nullptr)
                 continue;
@@ -82,8 +82,7 @@ QString BalanceReport(const TCatalogueBalance& balance)
                          .arg(count.Passages())
                          .arg(bound));
     };
-    TTopicCount unstressed;
-    unstressed.Mistakes = balance.UnstressedVowels;
+    const TTopicCount& unstressed = balance.UnstressedVowels;
     lines.append(QStringLiteral("planted edits: %1").arg(total));
     line(QStringLiteral("root vowels (безударная гласная в корне)"), balance.Topic(ETopic::RootVowel), total,
          QStringLiteral("the largest topic"));

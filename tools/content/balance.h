@@ -33,8 +33,8 @@ struct TUnknownConjugation {
 };
 
 struct TCatalogueBalance {
-    int Edits = 0;            // every planted edit
-    int UnstressedVowels = 0; // edits of the kind о -> а, е -> и
+    int Edits = 0;                // every planted edit
+    TTopicCount UnstressedVowels; // edits of the kind о -> а, е -> и
     QMap<QString, TTopicCount> ByRule;
     QMap<ETopic, TTopicCount> ByTopic;
     TTopicCount FirstConjugation;

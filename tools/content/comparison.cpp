@@ -174,8 +174,8 @@ TComparison Compare(const QStringList& correctLines, const QStringList& errorLin
         }
         if (edit.Written.isEmpty() || edit.Right.isEmpty()) {
             RejectEdit(edit, QStringLiteral("word added or dropped"),
-                   edit.Written.isEmpty() ? QStringLiteral("«%1» is missing from the error text").arg(edit.Right)
-                                          : QStringLiteral("«%1» is not in the correct text").arg(edit.Written));
+                       edit.Written.isEmpty() ? QStringLiteral("«%1» is missing from the error text").arg(edit.Right)
+                                              : QStringLiteral("«%1» is not in the correct text").arg(edit.Written));
         } else {
             ClassifyEdit(edit, correct, lower, correctTokens);
         }

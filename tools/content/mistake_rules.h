@@ -15,9 +15,9 @@
 // The topics the catalogue's balance is counted by (docs/writing.md,
 // "Balance"): every rule belongs to one.
 enum class ETopic {
-    RootVowel,      // безударная гласная в корне
-    Prefix,         // приставка
-    CaseEnding,     // безударные окончания существительных и прилагательных, -ого/-его
+    RootVowel,  // безударная гласная в корне
+    Prefix,     // приставка
+    CaseEnding, // безударные окончания существительных и прилагательных, -ого/-его
     PersonalEnding, // безударные личные окончания глаголов
     Other,
 };

@@ -109,8 +109,6 @@ void WriteBalance(QTextStream& s, const TCatalogueBalance& balance)
           << count.Passages() << " | " << norm << " |\n";
     };
     const TTopicCount personal = balance.Topic(ETopic::PersonalEnding);
-    TTopicCount unstressed;
-    unstressed.Mistakes = balance.UnstressedVowels;
     s << "\n## Равновесие тем\n\n"
          "Сколько ошибок каталога приходится на главные темы четвёртого класса: доля от всех "
          "ошибок, число диктантов с этой темой и норма, которой держится каталог.\n\n"
@@ -118,7 +116,7 @@ void WriteBalance(QTextStream& s, const TCatalogueBalance& balance)
          "|---|---:|---:|---:|---|\n";
     row(QStringLiteral("безударная гласная в корне"), balance.Topic(ETopic::RootVowel), balance.Edits,
         QStringLiteral("самая частая тема"));
-    row(QStringLiteral("безударные гласные о/а, е/и, всего"), unstressed, balance.Edits,
+    row(QStringLiteral("безударные гласные о/а, е/и, всего"), balance.UnstressedVowels, balance.Edits,
         QStringLiteral("не меньше %1 %").arg(kMinUnstressedPercent));
     row(QStringLiteral("приставка"), balance.Topic(ETopic::Prefix), balance.Edits,
         QStringLiteral("не больше %1 %, не больше %2 в диктанте").arg(kMaxPrefixPercent).arg(kMaxPrefixPerPassage));

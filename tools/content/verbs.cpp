@@ -29,10 +29,9 @@ EConjugation ConjugationOf(const QString& infinitive)
         return EConjugation::Unknown;
     const QString verb = WithoutReflexive(infinitive.toLower());
     static const QStringList exceptions = {
-        QStringLiteral("гнать"),   QStringLiteral("держать"),    QStringLiteral("дышать"),
-        QStringLiteral("слышать"), QStringLiteral("смотреть"),   QStringLiteral("видеть"),
-        QStringLiteral("обидеть"), QStringLiteral("ненавидеть"), QStringLiteral("зависеть"),
-        QStringLiteral("терпеть"), QStringLiteral("вертеть"),
+        QStringLiteral("гнать"),    QStringLiteral("держать"), QStringLiteral("дышать"),  QStringLiteral("слышать"),
+        QStringLiteral("смотреть"), QStringLiteral("видеть"),  QStringLiteral("обидеть"), QStringLiteral("ненавидеть"),
+        QStringLiteral("зависеть"), QStringLiteral("терпеть"), QStringLiteral("вертеть"),
     };
     for (const QString& exception : exceptions) {
         if (verb.endsWith(exception))
@@ -48,7 +47,7 @@ EConjugation ConjugationOf(const QString& infinitive)
     // бить, пить, шить… keep the first conjugation under any prefix (выпьет),
     // but топить, купить are verbs of their own.
     static const QStringList shortVerbs = {
-        QStringLiteral("бить"), QStringLiteral("вить"), QStringLiteral("лить"), QStringLiteral("пить"),
+        QStringLiteral("бить"), QStringLiteral("вить"), QStringLiteral("лить"),  QStringLiteral("пить"),
         QStringLiteral("шить"), QStringLiteral("жить"), QStringLiteral("гнить"),
     };
     for (const QString& shortVerb : shortVerbs) {
@@ -68,7 +67,7 @@ EConjugation ConjugationOfEnding(QChar vowel, const QString& after)
         return EConjugation::Second;
     if (v == u'е' || v == u'ё')
         return EConjugation::First;
-    if ((v == u'у' || v == u'ю') && after.startsWith(QLatin1Char('т')))
+    if ((v == u'у' || v == u'ю') && after.startsWith(u'т'))
         return EConjugation::First;
     return EConjugation::Unknown;
 }

@@ -12,8 +12,8 @@ QChar YoAsYe(QChar c) { return c == u'ё' ? QChar(u'е') : c; }
 
 // The fit of one line to its edit: the rule's name, kind and place, then
 // its check word.
-void CheckLine(const TAnalysedEntry& entry, const TCheckContext& context, const TMistakeNote& note,
-               const TEdit& edit, QList<TFault>& faults)
+void CheckLine(const TAnalysedEntry& entry, const TCheckContext& context, const TMistakeNote& note, const TEdit& edit,
+               QList<TFault>& faults)
 {
     auto add = [&](const QString& rule, const QString& detail) {
         faults.append({entry.Number(), ESide::Mistakes, note.Line, rule,
@@ -77,9 +77,9 @@ void CheckLine(const TAnalysedEntry& entry, const TCheckContext& context, const 
             return;
         }
         const EConjugation verb = ConjugationOf(infinitive);
-        const EConjugation ending =
-            edit.Op == TEdit::EOp::Substitute ? ConjugationOfEnding(edit.Correct, place.Word.mid(place.Index + 1))
-                                              : EConjugation::Unknown;
+        const EConjugation ending = edit.Op == TEdit::EOp::Substitute
+            ? ConjugationOfEnding(edit.Correct, place.Word.mid(place.Index + 1))
+            : EConjugation::Unknown;
         if (ending != EConjugation::Unknown && ending != verb)
             add(QStringLiteral("conjugation"),
                 QStringLiteral("«%1» is of the %2 conjugation, but «%3» is written with the ending of the %4")

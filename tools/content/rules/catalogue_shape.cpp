@@ -20,8 +20,9 @@ void CheckEntryCount(const TCheckContext& context, QList<TFault>& faults)
 {
     const qsizetype count = context.Folder.Entries.size();
     if (count != kCatalogueSize)
-        AddCatalogueFault(faults, QStringLiteral("entry count"),
-                          QStringLiteral("%1 dictations in data/; the catalogue has %2").arg(count).arg(kCatalogueSize));
+        AddCatalogueFault(
+            faults, QStringLiteral("entry count"),
+            QStringLiteral("%1 dictations in data/; the catalogue has %2").arg(count).arg(kCatalogueSize));
 }
 
 void CheckEveryKind(const TCheckContext& context, QList<TFault>& faults)

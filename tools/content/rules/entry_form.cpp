@@ -128,7 +128,8 @@ void CheckCharactersOf(const TAnalysedEntry& entry, ESide side, const QStringLis
                 why = QStringLiteral("digits and parentheses belong only in the closing note");
             else if (ch == QChar(0x2014) || ch == QChar(0x2013))
                 why = QStringLiteral("write a dash as a hyphen-minus between spaces, \" - \"");
-            add(static_cast<int>(i + 1), QStringLiteral("%1 at column %2: %3").arg(CharacterName(ch)).arg(c + 1).arg(why));
+            add(static_cast<int>(i + 1),
+                QStringLiteral("%1 at column %2: %3").arg(CharacterName(ch)).arg(c + 1).arg(why));
         }
     }
     const TFoldedText folded = Fold(lines);
@@ -138,8 +139,9 @@ void CheckCharactersOf(const TAnalysedEntry& entry, ESide side, const QStringLis
         const bool spaced =
             (i == 0 || folded.Text[i - 1] == u' ') && (i + 1 == folded.Text.size() || folded.Text[i + 1] == u' ');
         if (!spaced)
-            add(folded.Line[i], QStringLiteral("«-» at column %1: a hyphen-minus stands only between spaces, as a dash")
-                                    .arg(folded.Column[i]));
+            add(folded.Line[i],
+                QStringLiteral("«-» at column %1: a hyphen-minus stands only between spaces, as a dash")
+                    .arg(folded.Column[i]));
     }
     if (entry.Parts.NoteLine > 0 && side == ESide::Correct) {
         for (const QChar ch : entry.Parts.Note) {

@@ -87,7 +87,8 @@ void CheckWordBalance(const TAnalysedEntry& entry, const TCheckContext&, QList<T
                      .arg(correct)
                      .arg(joins.value(line))
                      .arg(splits.value(line))
-                     .arg(error < expected ? QStringLiteral("dropped or joined to another") : QStringLiteral("added"))});
+                     .arg(error < expected ? QStringLiteral("dropped or joined to another")
+                                           : QStringLiteral("added"))});
     }
 }
 
@@ -107,7 +108,8 @@ void CheckAmount(const TAnalysedEntry& entry, const TCheckContext&, QList<TFault
     }
     const qsizetype edits = cmp.Edits.size();
     if (edits < kMinEdits)
-        add(0, QStringLiteral("edits"), QStringLiteral("%1 character edits; at least %2 wanted").arg(edits).arg(kMinEdits));
+        add(0, QStringLiteral("edits"),
+            QStringLiteral("%1 character edits; at least %2 wanted").arg(edits).arg(kMinEdits));
     const int differing = DifferingWords(Words(cmp.Correct.Text), Words(cmp.Error.Text));
     if (differing < kMinDifferingWords)
         add(0, QStringLiteral("differing words"),

@@ -3,8 +3,8 @@
 const QList<TRuleFamily>& RuleFamilies()
 {
     static const QList<TRuleFamily> families = {
-        EntryFormRules(),      PlantedEditRules(), StressRules(),  SchoolRules(),    AnnotationRules(),
-        DictionaryRules(),     CatalogueShapeRules(), TopicRules(), SamenessRules(),
+        EntryFormRules(),  PlantedEditRules(),    StressRules(), SchoolRules(),   AnnotationRules(),
+        DictionaryRules(), CatalogueShapeRules(), TopicRules(),  SamenessRules(),
     };
     return families;
 }

@@ -140,8 +140,8 @@ void CheckSameName(const TCheckContext& context, QList<TFault>& faults)
         }
         passages.append(keys);
     }
-    ReportSameness(passages, kMaxPassagesPerWord, ESide::Error, QStringLiteral("same name"),
-                   QStringLiteral("the name"), faults);
+    ReportSameness(passages, kMaxPassagesPerWord, ESide::Error, QStringLiteral("same name"), QStringLiteral("the name"),
+                   faults);
 }
 
 // A word's lemma (hunspell's first stem of the right word, or the word

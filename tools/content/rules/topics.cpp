@@ -18,28 +18,24 @@ void AddCatalogueFault(QList<TFault>& faults, const QString& rule, const QString
     faults.append({0, ESide::None, 0, rule, detail});
 }
 
-QString Share(int n, int total)
-{
-    return QStringLiteral("%1 of %2 (%3 %)").arg(n).arg(total).arg(Percent(n, total));
-}
+QString Share(int n, int total) { return QStringLiteral("%1 of %2 (%3 %)").arg(n).arg(total).arg(Percent(n, total)); }
 
 // The passages a topic stands in, for a message: "in 3 passages: 01, 04 (2), 07".
 QString Where(const TTopicCount& count)
 {
     if (count.PerPassage.isEmpty())
         return QStringLiteral("in no passage");
-    return QStringLiteral("in %1 passages: %2").arg(count.Passages()).arg(PassageList(count.PerPassage));
+    return QStringLiteral("in %1 %2: %3")
+        .arg(count.Passages())
+        .arg(count.Passages() == 1 ? QStringLiteral("passage") : QStringLiteral("passages"))
+        .arg(PassageList(count.PerPassage));
 }
 
 void CheckUnstressedShare(const TCheckContext& context, QList<TFault>& faults)
 {
-    int unstressed = 0;
-    int edits = 0;
-    for (const TAnalysedEntry& entry : context.Entries) {
-        edits += static_cast<int>(entry.Cmp.Edits.size());
-        for (const TEdit& edit : entry.Cmp.Edits)
-            unstressed += edit.Kind == EMistakeKind::UnstressedVowel ? 1 : 0;
-    }
+    const TCatalogueBalance balance = BalanceOf(context.Entries);
+    const int unstressed = balance.UnstressedVowels.Mistakes;
+    const int edits = balance.Edits;
     if (edits == 0 || unstressed * 100 < kMinUnstressedPercent * edits)
         AddCatalogueFault(faults, QStringLiteral("unstressed vowels"),
                           QStringLiteral("%1 of %2 edits (%3 %) are unstressed vowels о -> а, е -> и; at least %4 % "
@@ -127,8 +123,7 @@ void CheckPersonalEndings(const TCheckContext& context, QList<TFault>& faults)
                               .arg(Where(endings))
                               .arg(kMinPersonalEndingPassages));
     const int second = balance.SecondConjugation.Mistakes;
-    if (second * kMinSecondConjugationDenominator < kMinSecondConjugationNumerator * endings.Mistakes
-        || endings.Mistakes == 0)
+    if (second * kMinSecondConjugationDenominator < kMinSecondConjugationNumerator * endings.Mistakes)
         AddCatalogueFault(faults, QStringLiteral("second conjugation"),
                           QStringLiteral("%1 personal endings are of the second conjugation; at least %2/%3 wanted; "
                                          "second %4, first %5")
@@ -162,12 +157,13 @@ void CheckLargestTopic(const TCheckContext& context, QList<TFault>& faults)
             larger.append(QStringLiteral("%1 (%2)").arg(QLatin1String(name)).arg(balance.Topic(topic).Mistakes));
     }
     if (!larger.isEmpty())
-        AddCatalogueFault(faults, QStringLiteral("largest topic"),
-                          QStringLiteral("«%1» names %2 edits, and %3 as many or more; the root vowel stays the largest "
-                                         "topic")
-                              .arg(RootVowelRule())
-                              .arg(root)
-                              .arg(larger.join(QStringLiteral(", "))));
+        AddCatalogueFault(
+            faults, QStringLiteral("largest topic"),
+            QStringLiteral("«%1» names %2 edits, and %3 as many or more; the root vowel stays the largest "
+                           "topic")
+                .arg(RootVowelRule())
+                .arg(root)
+                .arg(larger.join(QStringLiteral(", "))));
 }
 
 } // namespace

@@ -34,8 +34,7 @@ int ListedStress(const QList<TStressNote>& notes, const QList<TBareToken>& token
 // The stressed vowel of the word an edit lies in: the stress list's for
 // this place, else the dictionary's; -2 for an unstressed clitic (на, не,
 // но), -1 when unknown.
-int StressedVowelAt(const TAnalysedEntry& entry, const TCheckContext& context, const TEditPlace& place,
-                    QString* source)
+int StressedVowelAt(const TAnalysedEntry& entry, const TCheckContext& context, const TEditPlace& place, QString* source)
 {
     int line = 0;
     const int listed = ListedStress(context.Folder.StressList, entry.Tokens, place.TokenStart, &line);
