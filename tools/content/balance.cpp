@@ -26,7 +26,7 @@ QString PassageList(const QMap<int, int>& perPassage)
 
 EConjugation ConjugationOfNote(const TMistakeNote& note)
 {
-    for (const TCheckWord& word : CheckWords(note.CheckWord)) {
+    for (const TStressedWord& word : note.CheckWords) {
         if (IsInfinitive(word.Word))
             return ConjugationOf(word.Word);
     }

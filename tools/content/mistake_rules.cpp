@@ -297,25 +297,3 @@ TNoteMatch MatchNotes(const QList<TEdit>& edits, const QList<TMistakeNote>& note
     }
     return match;
 }
-
-QList<TCheckWord> CheckWords(const QString& field)
-{
-    QList<TCheckWord> words;
-    for (const QString& token : field.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        TCheckWord word;
-        int vowels = 0;
-        for (const QChar c : token) {
-            if (c == u'+') {
-                word.Vowel = vowels;
-                continue;
-            }
-            if (!c.isLetter())
-                continue;
-            vowels += IsVowelLetter(c) ? 1 : 0;
-            word.Word += c.toLower();
-        }
-        if (!word.Word.isEmpty())
-            words.append(word);
-    }
-    return words;
-}

@@ -62,11 +62,3 @@ struct TNoteMatch {
     QList<int> UnmatchedNotes; // lines that name no edit
 };
 TNoteMatch MatchNotes(const QList<TEdit>& edits, const QList<TMistakeNote>& notes, const QString& folded);
-
-// A check word as written in the file, with + before a vowel to give its
-// stress by hand: the word without the mark, and the vowel (-1: none given).
-struct TCheckWord {
-    QString Word;
-    int Vowel = -1;
-};
-QList<TCheckWord> CheckWords(const QString& field);

@@ -53,26 +53,6 @@ QString Cell(const QString& text)
     return cell;
 }
 
-// A check word as the key shows it: the + that gives its stress becomes an
-// accent over the vowel.
-QString ShownCheckWord(const QString& field)
-{
-    QString shown;
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] != u'+') {
-            shown += field[i];
-            continue;
-        }
-        if (i + 1 < field.size()) {
-            shown += field[i + 1];
-            if (field[i + 1].toLower() != u'ё')
-                shown += QChar(0x0301);
-            ++i;
-        }
-    }
-    return shown;
-}
-
 // "1–3, 5, 7 (2)": dictation numbers, runs joined by a dash, the count of
 // mistakes in brackets where it is more than one.
 QString Numbers(const QMap<int, int>& counts)
@@ -211,7 +191,7 @@ QString TeacherKey(const TContentFolder& folder)
                 s << kind << " | |\n";
                 continue;
             }
-            s << Cell(line->Rule) << " | " << Cell(ShownCheckWord(line->CheckWord)) << " |\n";
+            s << Cell(line->Rule) << " | " << Cell(line->ShownCheckWord) << " |\n";
         }
     }
     s.flush();

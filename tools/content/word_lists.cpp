@@ -48,7 +48,3 @@ bool IsClitic(const QString& word)
     return IsPreposition(word) || IsConjunctionOrParticle(word) || word == QStringLiteral("не")
         || word == QStringLiteral("ни");
 }
-
-bool IsConsonantLetter(QChar c) { return QStringView(u"бвгджзйклмнпрстфхцчшщ").contains(c.toLower()); }
-
-bool IsSibilantLetter(QChar c) { return QStringView(u"жшчщ").contains(c.toLower()); }

@@ -2,7 +2,8 @@
 
 // The short closed lists of Russian words the rules go by: the
 // prepositions, conjunctions and particles a pupil may join to a
-// neighbour, the prefixes a pupil may set apart, and the letter classes.
+// neighbour, the prefixes a pupil may set apart. The letter classes are the
+// reader's (letters.h).
 
 #include <QString>
 
@@ -12,7 +13,3 @@ bool IsPrefix(const QString& part);
 // A word read without stress of its own: a preposition, a conjunction, a
 // particle, не, ни.
 bool IsClitic(const QString& word);
-
-// Letter classes of Russian, either case.
-bool IsConsonantLetter(QChar c);
-bool IsSibilantLetter(QChar c);

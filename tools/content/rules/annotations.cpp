@@ -35,11 +35,11 @@ void CheckLine(const TAnalysedEntry& entry, const TCheckContext& context, const 
             add(QStringLiteral("check word"), QStringLiteral("the rule needs a check word"));
         return;
     }
-    const QList<TCheckWord> words = CheckWords(note.CheckWord);
+    const QList<TStressedWord>& words = note.CheckWords;
     if (rule->Name == RootVowelRule()) {
         const QChar vowel = YoAsYe(edit.Correct.toLower());
         QStringList readings;
-        for (const TCheckWord& word : words) {
+        for (const TStressedWord& word : words) {
             const int stressed = word.Vowel >= 0 ? word.Vowel : context.Stress.StressedVowel(word.Word);
             if (stressed >= 0 && YoAsYe(NthVowel(word.Word, stressed)) == vowel)
                 return;
@@ -52,7 +52,7 @@ void CheckLine(const TAnalysedEntry& entry, const TCheckContext& context, const 
                 .arg(QString(vowel), readings.join(QStringLiteral(", "))));
     } else if (rule->Name == PairedConsonantRule() && edit.Op == TEdit::EOp::Substitute) {
         const QChar consonant = edit.Correct.toLower();
-        for (const TCheckWord& word : words) {
+        for (const TStressedWord& word : words) {
             for (qsizetype i = 0; i + 1 < word.Word.size(); ++i) {
                 if (word.Word[i] == consonant
                     && (IsVowelLetter(word.Word[i + 1]) || QStringView(u"лмнрв").contains(word.Word[i + 1])))
@@ -66,7 +66,7 @@ void CheckLine(const TAnalysedEntry& entry, const TCheckContext& context, const 
         // The infinitive tells the conjugation, and the conjugation the
         // ending's vowel.
         QString infinitive;
-        for (const TCheckWord& word : words) {
+        for (const TStressedWord& word : words) {
             if (infinitive.isEmpty() && IsInfinitive(word.Word))
                 infinitive = word.Word;
         }

@@ -183,7 +183,7 @@ void CheckSameCheckWord(const TCheckContext& context, QList<TFault>& faults)
         if (entry.HasMistakes()) {
             for (const TMistakeNote& note : entry.Entry->Mistakes->Notes) {
                 QStringList words;
-                for (const TCheckWord& word : CheckWords(note.CheckWord))
+                for (const TStressedWord& word : note.CheckWords)
                     words.append(word.Word);
                 const QString key = words.join(QLatin1Char(' '));
                 if (!key.isEmpty() && !keys.Lines.contains(key))
