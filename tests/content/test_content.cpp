@@ -78,7 +78,8 @@ private slots:
     // The number of entries and their numbering, every kind of mistake
     // somewhere, unstressed vowels at least 45 % of all edits, every core
     // topic in three passages, no misspelt word and no name in more than
-    // two, quotation marks and a dash somewhere.
+    // two, quotation marks and a dash somewhere; with the balance held, the
+    // balance of topics and the sameness by lemma and check word.
     void catalogue()
     {
         const QList<TFault> faults = FaultsOf(0);
