@@ -11,11 +11,6 @@
 
 namespace {
 
-void AddCatalogueFault(QList<TFault>& faults, const QString& rule, const QString& detail)
-{
-    faults.append({0, ESide::None, 0, rule, detail});
-}
-
 void CheckEntryCount(const TCheckContext& context, QList<TFault>& faults)
 {
     const qsizetype count = context.Folder.Entries.size();

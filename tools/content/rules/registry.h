@@ -23,6 +23,12 @@ struct TCheckContext {
 using TEntryCheck = void (*)(const TAnalysedEntry& entry, const TCheckContext& context, QList<TFault>& faults);
 using TCatalogueCheck = void (*)(const TCheckContext& context, QList<TFault>& faults);
 
+// A fault of the catalogue as a whole, in no dictation's file.
+inline void AddCatalogueFault(QList<TFault>& faults, const QString& rule, const QString& detail)
+{
+    faults.append({0, ESide::None, 0, rule, detail});
+}
+
 // When a rule runs: always, or only where the catalogue's balance is asked
 // for (the thresholds a catalogue in the making does not meet yet).
 enum class EGate { Always, CatalogueBalance };

@@ -13,11 +13,6 @@
 
 namespace {
 
-void AddCatalogueFault(QList<TFault>& faults, const QString& rule, const QString& detail)
-{
-    faults.append({0, ESide::None, 0, rule, detail});
-}
-
 QString Share(int n, int total) { return QStringLiteral("%1 of %2 (%3 %)").arg(n).arg(total).arg(Percent(n, total)); }
 
 // The passages a topic stands in, for a message: "in 3 passages: 01, 04 (2), 07".
