@@ -21,7 +21,7 @@ if(CMAKE_CROSSCOMPILING)
     include("${file}")
     if(ORFELKA_BUILD_WORKSHEETS AND NOT ORFELKA_HOST_WORKSHEETS_DIR)
         message(FATAL_ERROR "The build in ${ORFELKA_HOST_BUILD} makes no worksheets: "
-            "configure it with ORFELKA_BUILD_WORKSHEETS=ON, or turn ORFELKA_BUILD_WORKSHEETS off here")
+            "configure it with ORFELKA_BUILD_AUTHORING_TOOLS=ON, or turn ORFELKA_BUILD_AUTHORING_TOOLS off here")
     endif()
     set(ORFELKA_WORKSHEETS_DIR "${ORFELKA_HOST_WORKSHEETS_DIR}" CACHE INTERNAL "")
 endif()
