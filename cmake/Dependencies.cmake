@@ -1,7 +1,9 @@
 # The optional parts of the build and the libraries each needs. The program
-# itself needs only Qt. The content checks and the teacher's key need
-# hunspell and espeak-ng with its Russian dictionary; the tests need libxcb for their outside X client; the benchmarks
-# need Google Benchmark and XCB's DAMAGE extension.
+# itself needs only Qt, and on X11 libxcb for three behaviours of its own
+# (ORFELKA_WITH_X11). The content checks and the teacher's key need hunspell
+# and espeak-ng with its Russian dictionary; the tests need libxcb for their
+# outside X client; the benchmarks need Google Benchmark and XCB's DAMAGE
+# extension.
 # A part whose library is missing is left out, and the summary at the end of
 # configuring says which parts are off and why. With ORFELKA_REQUIRE_ALL (the
 # presets that run the tests set it) a missing library stops the configuration
@@ -13,6 +15,12 @@ option(ORFELKA_BUILD_TESTS "Build the test suite" ON)
 option(ORFELKA_BUILD_BENCHMARKS "Build the benchmarks" ON)
 option(ORFELKA_BUILD_CONTENT_TOOLS "Build the content checks and the teacher's key" ON)
 option(ORFELKA_BUILD_WORKSHEETS "Make the printable worksheets and the teacher's key as PDF" ON)
+if(UNIX AND NOT APPLE)
+    set(orfelka_x11_default ON)
+else()
+    set(orfelka_x11_default OFF)
+endif()
+option(ORFELKA_WITH_X11 "Ask the X server through libxcb: the display check, the window's loss, its frame" ${orfelka_x11_default})
 option(ORFELKA_REQUIRE_ALL "Fail to configure when a library of an enabled part is missing" OFF)
 
 find_package(PkgConfig QUIET)
@@ -27,6 +35,17 @@ macro(orfelka_part_needs option missing package)
     message(STATUS "${missing} not found (Debian package ${package}): ${option} is off")
     set(${option} OFF)
 endmacro()
+
+# libxcb, found once: PkgConfig::XCB serves the program's platform room and
+# the tests' outside X client alike.
+if(ORFELKA_WITH_X11 OR ORFELKA_BUILD_TESTS)
+    if(PkgConfig_FOUND)
+        pkg_check_modules(XCB QUIET IMPORTED_TARGET xcb)
+    endif()
+endif()
+if(ORFELKA_WITH_X11 AND NOT XCB_FOUND)
+    orfelka_part_needs(ORFELKA_WITH_X11 "libxcb" libxcb1-dev)
+endif()
 
 if(ORFELKA_BUILD_CONTENT_TOOLS)
     if(PkgConfig_FOUND)
@@ -52,9 +71,6 @@ if(ORFELKA_BUILD_CONTENT_TOOLS)
 endif()
 
 if(ORFELKA_BUILD_TESTS)
-    if(PkgConfig_FOUND)
-        pkg_check_modules(XCB QUIET IMPORTED_TARGET xcb)
-    endif()
     if(NOT XCB_FOUND)
         orfelka_part_needs(ORFELKA_BUILD_TESTS "libxcb" libxcb1-dev)
     endif()
@@ -72,6 +88,8 @@ if(ORFELKA_BUILD_BENCHMARKS)
     endif()
 endif()
 
+add_feature_info("X11" ORFELKA_WITH_X11
+    "the display check, the main window's loss and its frame asked of the window manager (libxcb)")
 add_feature_info("Content checks and teacher's key" ORFELKA_BUILD_CONTENT_TOOLS
     "the rules of every dictation and docs/key.md (hunspell, espeak-ng)")
 add_feature_info("Worksheets" ORFELKA_BUILD_WORKSHEETS "the printable sheets of every dictation as PDF")
