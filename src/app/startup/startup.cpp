@@ -9,6 +9,7 @@
 #include "window_loss.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
 
