@@ -6,6 +6,7 @@
 // the window, and the ticker's ticks without waiting for a clock. The
 // ticker's own timer never ticks by itself here (TTickGate).
 
+#include "accessible_factory.h"
 #include "design.h"
 #include "text_pane.h"
 #include "tick_gate.h"
@@ -34,7 +35,7 @@ public:
     enum class TWait { Active, Exposed };
 
     explicit TShownWindow(TWait wait = TWait::Active)
-        : Form(std::make_unique<TForm1>()),
+        : Form((InstallAccessibility(), std::make_unique<TForm1>())),
           Gate(std::make_unique<TTickGate>(Ticker()))
     {
         Form->show();

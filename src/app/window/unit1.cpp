@@ -1,6 +1,5 @@
 #include "unit1.h"
 
-#include "accessibility.h"
 #include "dictation_list.h"
 #include "enter_click.h"
 #include "error_box.h"
@@ -72,7 +71,6 @@ TForm1::TForm1(QWidget* parent)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    InstallAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Орфелька"));
     setFixedSize(ClientWidth, ClientHeight);
