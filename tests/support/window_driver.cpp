@@ -157,7 +157,7 @@ void TWindowDriver::CaretToEndIfUnknown(TReferenceModel& model)
 
 QString TWindowDriver::Perform(const TEvent& event, TReferenceModel& model)
 {
-    using K = TEvent::TKind;
+    using K = TEvent::EKind;
     switch (event.Kind) {
     case K::ClickDictation:
         ClickDictation(event, model);
@@ -247,31 +247,31 @@ QString TWindowDriver::Perform(const TEvent& event, TReferenceModel& model)
         break;
     case K::Scroll:
         switch (event.Action) {
-        case TEvent::TScroll::StepDown:
+        case TEvent::EScroll::StepDown:
             Bar().triggerAction(QAbstractSlider::SliderSingleStepAdd);
             model.ScrollBy(TReferenceModel::ScrollStep);
             break;
-        case TEvent::TScroll::StepUp:
+        case TEvent::EScroll::StepUp:
             Bar().triggerAction(QAbstractSlider::SliderSingleStepSub);
             model.ScrollBy(-TReferenceModel::ScrollStep);
             break;
-        case TEvent::TScroll::PageDown:
+        case TEvent::EScroll::PageDown:
             Bar().triggerAction(QAbstractSlider::SliderPageStepAdd);
             model.ScrollBy(Visible);
             break;
-        case TEvent::TScroll::PageUp:
+        case TEvent::EScroll::PageUp:
             Bar().triggerAction(QAbstractSlider::SliderPageStepSub);
             model.ScrollBy(-Visible);
             break;
-        case TEvent::TScroll::Top:
+        case TEvent::EScroll::Top:
             Bar().triggerAction(QAbstractSlider::SliderToMinimum);
             model.ScrollTo(0);
             break;
-        case TEvent::TScroll::Bottom:
+        case TEvent::EScroll::Bottom:
             Bar().triggerAction(QAbstractSlider::SliderToMaximum);
             model.ScrollTo(TReferenceModel::MaxScroll);
             break;
-        case TEvent::TScroll::Drag:
+        case TEvent::EScroll::Drag:
             return DragThumb(event.N, model);
         }
         break;

@@ -32,14 +32,14 @@ public:
     // Waiting for the window to become active needs a platform that
     // activates windows (offscreen does; a bare X server without a window
     // manager does not), so pixel tests wait for it to be drawn only.
-    enum class TWait { Active, Exposed };
+    enum class EWait { Active, Exposed };
 
-    explicit TShownWindow(TWait wait = TWait::Active)
+    explicit TShownWindow(EWait wait = EWait::Active)
         : Form((InstallAccessibility(), std::make_unique<TForm1>())),
           Gate(std::make_unique<TTickGate>(Ticker()))
     {
         Form->show();
-        if (wait == TWait::Active) {
+        if (wait == EWait::Active) {
             QApplication::setActiveWindow(Form.get());
             Active = QTest::qWaitForWindowActive(Form.get());
         } else {
@@ -120,5 +120,5 @@ public:
 
     std::unique_ptr<TForm1> Form;
     std::unique_ptr<TTickGate> Gate;
-    bool Active = false; // active, or drawn for TWait::Exposed
+    bool Active = false; // active, or drawn for EWait::Exposed
 };

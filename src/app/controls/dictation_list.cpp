@@ -3,7 +3,7 @@
 #include "enter_click.h"
 #include "focus_cue.h"
 #include "left_press.h"
-#include "window_colour.h"
+#include "palette.h"
 
 #include <QColor>
 #include <QEvent>
@@ -65,7 +65,7 @@ TDictationList::TDictationList(int count, const QFont& font, const QColor& capti
         // The list's own filter gives its buttons Enter (see ClickOnEnter)
         // and the focus on a left press.
         button->installEventFilter(this);
-        PressWithLeftButtonOnly(*button, TLeftPressFilter::Caller);
+        PressWithLeftButtonOnly(*button, ELeftPressFilter::Caller);
         ShowFocusCue(*button);
         connect(button, &QAbstractButton::clicked, this, [this, n] { emit Chosen(n); });
         Buttons.append(button);

@@ -25,7 +25,7 @@ Q_DECLARE_METATYPE(TEvent)
 
 namespace {
 
-using K = TEvent::TKind;
+using K = TEvent::EKind;
 
 TEvent Event(K kind, int n = 0)
 {

@@ -58,7 +58,7 @@ QString Report(quint64 seed, const QList<TEvent>& events, const TRunOutcome& out
     return report;
 }
 
-TEvent Event(TEvent::TKind kind, int n = 0, int x = 500, int y = 500)
+TEvent Event(TEvent::EKind kind, int n = 0, int x = 500, int y = 500)
 {
     TEvent event;
     event.Kind = kind;
@@ -68,9 +68,9 @@ TEvent Event(TEvent::TKind kind, int n = 0, int x = 500, int y = 500)
     return event;
 }
 
-TEvent ScrollBar(TEvent::TScroll action, int position = 0)
+TEvent ScrollBar(TEvent::EScroll action, int position = 0)
 {
-    TEvent event = Event(TEvent::TKind::Scroll, position);
+    TEvent event = Event(TEvent::EKind::Scroll, position);
     event.Action = action;
     return event;
 }
@@ -131,8 +131,8 @@ private slots:
     // they stay fixed.
     void knownSequences_data()
     {
-        using K = TEvent::TKind;
-        using S = TEvent::TScroll;
+        using K = TEvent::EKind;
+        using S = TEvent::EScroll;
         QTest::addColumn<QList<TEvent>>("events");
         // Tab out of the list must not scroll it back to the button that
         // had the focus.
@@ -163,9 +163,9 @@ private slots:
         };
         // Choose, check and three clicks amid random events.
         QList<TEvent> sequence = GenerateEvents(FixedSeeds.front(), 300);
-        sequence << Event(TEvent::TKind::ClickDictation, 7) << Event(TEvent::TKind::ClickCheck);
-        sequence << Event(TEvent::TKind::ClickCounter) << Event(TEvent::TKind::ClickCounter)
-                 << Event(TEvent::TKind::ClickCounter);
+        sequence << Event(TEvent::EKind::ClickDictation, 7) << Event(TEvent::EKind::ClickCheck);
+        sequence << Event(TEvent::EKind::ClickCounter) << Event(TEvent::EKind::ClickCounter)
+                 << Event(TEvent::EKind::ClickCounter);
         sequence << GenerateEvents(FixedSeeds.back(), 100);
         const TRunOutcome outcome = RunEvents(sequence, skipThree);
         QVERIFY(outcome.Failed());
@@ -196,7 +196,7 @@ private slots:
         QSet<int> kinds;
         for (const TEvent& event : GenerateEvents(FixedSeeds.front(), DefaultEvents))
             kinds.insert(static_cast<int>(event.Kind));
-        QCOMPARE(kinds.size(), static_cast<qsizetype>(TEvent::TKind::Scroll) + 1);
+        QCOMPARE(kinds.size(), static_cast<qsizetype>(TEvent::EKind::Scroll) + 1);
     }
 };
 
