@@ -9,8 +9,8 @@
 // its own font (an empty text as one blank), whenever it is created and
 // whenever SetText changes the text; its left and top edges stay put. A fixed
 // label keeps its box and cuts off what falls outside. A new font is
-// measured anew. Change the text through
-// SetText: QLabel::setText leaves the size alone.
+// measured anew. Change the text through SetText: QLabel::setText leaves the
+// size alone.
 class TTextLabel : public QLabel {
     Q_OBJECT
 public:
