@@ -95,6 +95,30 @@ QString FirstDifference(const TVisibleState& expected, const TVisibleState& actu
     return out.isEmpty() ? QString() : out.first();
 }
 
+TEvent TEvent::Of(EKind kind, int n, int x, int y)
+{
+    TEvent event;
+    event.Kind = kind;
+    event.N = n;
+    event.X = x;
+    event.Y = y;
+    return event;
+}
+
+TEvent TEvent::Typing(const QString& text)
+{
+    TEvent event = Of(EKind::Type);
+    event.Text = text;
+    return event;
+}
+
+TEvent TEvent::Scrolling(EScroll action, int position)
+{
+    TEvent event = Of(EKind::Scroll, position);
+    event.Action = action;
+    return event;
+}
+
 QString TEvent::Describe() const
 {
     const QString at = QStringLiteral(" at %1‰, %2‰").arg(X).arg(Y);

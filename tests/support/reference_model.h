@@ -74,6 +74,12 @@ struct TEvent {
     QString Text;
 
     QString Describe() const;
+
+    // The events tests write by hand: `kind` with N = n at the middle of its
+    // target, typing `text`, a scroll bar's `action`.
+    static TEvent Of(EKind kind, int n = 0, int x = 500, int y = 500);
+    static TEvent Typing(const QString& text);
+    static TEvent Scrolling(EScroll action, int position = 0);
 };
 
 // `count` events from `seed`, the same on every machine.

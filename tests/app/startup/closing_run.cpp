@@ -4,6 +4,7 @@
 // it. The process's exit code is the program's. A state it cannot reach
 // ends the process with a fatal error instead.
 
+#include "error_box_watcher.h"
 #include "startup.h"
 #include "ticker.h"
 
@@ -56,24 +57,10 @@ void Expect(bool condition, const char* what)
         qFatal("state not reached: %s", what);
 }
 
-// Closes the error box by OK as soon as it shows.
-class TBoxCloser : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (auto* box = qobject_cast<QMessageBox*>(watched); box && event->type() == QEvent::Show)
-            QMetaObject::invokeMethod(
-                box, [box] { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
-        return false;
-    }
-};
-
 void FailTheTicker()
 {
-    qApp->installEventFilter(new TBoxCloser(qApp));
+    // Every error box is closed by OK as soon as it shows.
+    new TErrorBoxWatcher(qApp);
     Form->findChild<TTicker*>(QStringLiteral("Timer1"))->SetStarterForTesting([](QTimer&) {});
 }
 

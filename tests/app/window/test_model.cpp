@@ -58,22 +58,9 @@ QString Report(quint64 seed, const QList<TEvent>& events, const TRunOutcome& out
     return report;
 }
 
-TEvent Event(TEvent::EKind kind, int n = 0, int x = 500, int y = 500)
-{
-    TEvent event;
-    event.Kind = kind;
-    event.N = n;
-    event.X = x;
-    event.Y = y;
-    return event;
-}
+TEvent Event(TEvent::EKind kind, int n = 0, int x = 500, int y = 500) { return TEvent::Of(kind, n, x, y); }
 
-TEvent ScrollBar(TEvent::EScroll action, int position = 0)
-{
-    TEvent event = Event(TEvent::EKind::Scroll, position);
-    event.Action = action;
-    return event;
-}
+TEvent ScrollBar(TEvent::EScroll action, int position = 0) { return TEvent::Scrolling(action, position); }
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // again; the answer pane that never takes the focus; and a ticker that
 // cannot start, reported in the error box while the window goes on.
 
+#include "error_box_watcher.h"
 #include "window_fixture.h"
 
 #include "catalogue.h"
@@ -24,31 +25,6 @@ void Type(const QString& text)
 {
     for (const QChar c : text)
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-// What the error box showed, read while it is open; then it is closed by OK.
-struct TSeenBox {
-    bool Seen = false;
-    QString Title;
-    QString Text;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-    QList<QMessageBox::StandardButton> Buttons;
-};
-
-void CloseTheErrorBoxWhenItOpens(TSeenBox& seen)
-{
-    QTimer::singleShot(0, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        seen.Seen = true;
-        seen.Title = box->windowTitle();
-        seen.Text = box->text();
-        seen.Icon = box->icon();
-        for (QAbstractButton* button : box->buttons())
-            seen.Buttons << box->standardButton(button);
-        box->button(QMessageBox::Ok)->click();
-    });
 }
 
 } // namespace
@@ -234,11 +210,10 @@ private slots:
 
         auto* ticker = shown.Control<TTicker>(QStringLiteral("Timer1"));
         ticker->SetStarterForTesting([](QTimer&) {});
-        TSeenBox seen;
-        CloseTheErrorBoxWhenItOpens(seen);
+        TErrorBoxWatcher seen;
         shown.Click(QStringLiteral("B5"));
 
-        QVERIFY(seen.Seen);
+        QCOMPARE(seen.Count, 1);
         QCOMPARE(seen.Icon, QMessageBox::Critical);
         QCOMPARE(seen.Buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
         QCOMPARE(seen.Title, QStringLiteral("test_window_flow"));
