@@ -92,6 +92,11 @@ public:
         return QStringLiteral("<no control %1>").arg(name);
     }
 
+    // The controls by their designed names.
+    QPushButton* CheckButton() const { return Control<QPushButton>(QStringLiteral("Button1")); }
+    QLabel* Label(int n) const { return Control<QLabel>(QStringLiteral("Label%1").arg(n)); }
+    TTextPane* Pane(int n) const { return Control<TTextPane>(QStringLiteral("Memo%1").arg(n)); }
+
     // The dictation list and its parts.
     QPushButton* DictationButton(int n) const { return Control<QPushButton>(Design::ButtonName(n)); }
     QScrollArea* List() const { return Control<QScrollArea>(QStringLiteral("ScrollBox1")); }

@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(box.Count, 1);
         VerifyRunning(window.Driver.Read(), failed);
         QVERIFY(window.Driver.Tick());
-        QCOMPARE(window.Driver.Label(4)->text(), QStringLiteral("0 : 1"));
+        QCOMPARE(window.Driver.Window().Label(4)->text(), QStringLiteral("0 : 1"));
     }
 
     // A running ticker is not started again, so nothing can fail.
@@ -188,7 +188,7 @@ private slots:
         QVERIFY2(window.Perform({Event(K::ClickDictation, 5), Event(K::Ticks, 1)}, difference), qPrintable(difference));
         QCOMPARE(box.Count, 0);
         QCOMPARE(window.Ticker().timerId(), timerId);
-        QCOMPARE(window.Driver.Label(4)->text(), QStringLiteral("0 : 1"));
+        QCOMPARE(window.Driver.Window().Label(4)->text(), QStringLiteral("0 : 1"));
     }
 
     // Each failed start is its own error; the state stays what the first
@@ -213,8 +213,8 @@ private slots:
 
         // "Проверить" with nothing chosen still changes nothing.
         window.Driver.Perform(Event(K::ClickCheck), ignored);
-        QVERIFY(!window.Driver.Pane(1)->isReadOnly());
-        QVERIFY(!window.Driver.Pane(2)->isVisible());
+        QVERIFY(!window.Driver.Window().Pane(1)->isReadOnly());
+        QVERIFY(!window.Driver.Window().Pane(2)->isVisible());
 
         window.RepairStarts();
         QVERIFY(window.Reactivate());
@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(state.Counter, QStringLiteral("0"));
         QCOMPARE(state.Stopwatch, QString());
         window.Driver.Perform(Event(K::ClickCounter), ignored);
-        QCOMPARE(window.Driver.Label(5)->text(), QStringLiteral("1"));
+        QCOMPARE(window.Driver.Window().Label(5)->text(), QStringLiteral("1"));
 
         window.Driver.Perform(Event(K::ClickDictation, 5), ignored);
         VerifyRunning(window.Driver.Read(), 5);

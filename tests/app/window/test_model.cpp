@@ -145,8 +145,8 @@ private slots:
     void wrongWindowIsCaughtAndShortened()
     {
         const TTamper skipThree = [](TWindowDriver& driver) {
-            if (driver.Label(5)->text() == QStringLiteral("3"))
-                driver.Label(5)->setText(QStringLiteral("4"));
+            if (driver.Window().Label(5)->text() == QStringLiteral("3"))
+                driver.Window().Label(5)->setText(QStringLiteral("4"));
         };
         // Choose, check and three clicks amid random events.
         QList<TEvent> sequence = GenerateEvents(FixedSeeds.front(), 300);
