@@ -11,6 +11,7 @@
 #include "text_pane.h"
 #include "tick_gate.h"
 #include "unit1.h"
+#include "user_input.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -115,13 +116,6 @@ public:
     // Where the list's content stands: the distance from its top to the
     // top of the visible area, as drawn.
     int ContentPosition() const { return -TopInView(1); }
-
-    // The name of the widget that has the keyboard focus, empty for none.
-    static QString FocusName()
-    {
-        const QWidget* focus = QApplication::focusWidget();
-        return focus != nullptr ? focus->objectName() : QString();
-    }
 
     std::unique_ptr<TForm1> Form;
     std::unique_ptr<TTickGate> Gate;

@@ -22,17 +22,6 @@ constexpr int Count = Design::ButtonCount;
 constexpr int Visible = Design::VisibleHeight;
 constexpr int MaxScroll = Design::MaxScroll;
 
-QString FocusName() { return TShownWindow::FocusName(); }
-
-void Press(int key, int times = 1)
-{
-    for (int i = 0; i < times; ++i) {
-        QWidget* focus = QApplication::focusWidget();
-        QVERIFY(focus);
-        QTest::keyClick(focus, static_cast<Qt::Key>(key));
-    }
-}
-
 QStringList TabCycle() { return Design::TabCycle(); }
 
 // Where the list stands after the focus came to button n moving down from
@@ -70,14 +59,14 @@ private slots:
         QFETCH(bool, checked);
         TShownWindow window;
         if (checked) {
-            Press(Qt::Key_Space);
+            PressOnFocus(Qt::Key_Space);
             window.CheckButton()->click();
             QVERIFY(window.Label(5)->isVisible());
             QVERIFY(window.Pane(2)->isVisible());
         }
         const QStringList cycle = TabCycle();
         for (qsizetype i = 1; i <= cycle.size(); ++i) {
-            Press(Qt::Key_Tab);
+            PressOnFocus(Qt::Key_Tab);
             QCOMPARE(FocusName(), cycle.at(i % cycle.size()));
             const int n = static_cast<int>(i % cycle.size()) + 1;
             if (n <= Count) {
@@ -92,7 +81,7 @@ private slots:
         TShownWindow window;
         const QStringList cycle = TabCycle();
         for (qsizetype i = 1; i <= cycle.size(); ++i) {
-            Press(Qt::Key_Backtab);
+            PressOnFocus(Qt::Key_Backtab);
             const qsizetype at = (cycle.size() - i) % cycle.size();
             QCOMPARE(FocusName(), cycle.at(at));
             const int n = static_cast<int>(at) + 1;
@@ -129,7 +118,7 @@ private slots:
         QFETCH(int, presses);
         QFETCH(int, scroll);
         TShownWindow window;
-        Press(key, presses);
+        PressOnFocus(key, presses);
         QCOMPARE(FocusName(), QStringLiteral("B%1").arg(n));
         QCOMPARE(window.Bar().value(), scroll);
         QVERIFY(window.FullyInView(n));
@@ -138,15 +127,15 @@ private slots:
     void arrowsWrapAndTheListJumps()
     {
         TShownWindow window;
-        Press(Qt::Key_Up);
+        PressOnFocus(Qt::Key_Up);
         QCOMPARE(FocusName(), QStringLiteral("B41"));
         QCOMPARE(window.Bar().value(), MaxScroll);
-        Press(Qt::Key_Down);
+        PressOnFocus(Qt::Key_Down);
         QCOMPARE(FocusName(), QStringLiteral("B1"));
         QCOMPARE(window.Bar().value(), 0);
-        Press(Qt::Key_Left);
+        PressOnFocus(Qt::Key_Left);
         QCOMPARE(FocusName(), QStringLiteral("B41"));
-        Press(Qt::Key_Right);
+        PressOnFocus(Qt::Key_Right);
         QCOMPARE(FocusName(), QStringLiteral("B1"));
         QCOMPARE(window.Bar().value(), 0);
     }
@@ -163,14 +152,14 @@ private slots:
     {
         QFETCH(int, key);
         TShownWindow window;
-        Press(key);
+        PressOnFocus(key);
         QCOMPARE(window.Label(3)->text(), QStringLiteral("1"));
         QVERIFY(!window.Pane(1)->toPlainText().isEmpty());
         QCOMPARE(FocusName(), QStringLiteral("B1"));
         QCOMPARE(window.Bar().value(), 0);
 
-        Press(Qt::Key_Up, 8); // B34, the list at its end
-        Press(key);
+        PressOnFocus(Qt::Key_Up, 8); // B34, the list at its end
+        PressOnFocus(key);
         QCOMPARE(window.Label(3)->text(), QStringLiteral("34"));
         QCOMPARE(FocusName(), QStringLiteral("B34"));
         QCOMPARE(window.Bar().value(), MaxScroll);
@@ -182,10 +171,10 @@ private slots:
     {
         QFETCH(int, key);
         TShownWindow window;
-        Press(Qt::Key_Space);
-        Press(Qt::Key_Backtab, 2);
+        PressOnFocus(Qt::Key_Space);
+        PressOnFocus(Qt::Key_Backtab, 2);
         QCOMPARE(FocusName(), QStringLiteral("Button1"));
-        Press(key);
+        PressOnFocus(key);
         QVERIFY(window.Pane(2)->isVisible());
         QVERIFY(window.Pane(1)->isReadOnly());
         QCOMPARE(FocusName(), QStringLiteral("Button1"));
@@ -195,14 +184,14 @@ private slots:
     void workingPanePassesTabAndTakesEnter()
     {
         TShownWindow window;
-        Press(Qt::Key_Backtab);
+        PressOnFocus(Qt::Key_Backtab);
         QCOMPARE(FocusName(), QStringLiteral("Memo1"));
         QWidget* memo = QApplication::focusWidget();
         QTest::keyClicks(memo, QStringLiteral("ab"));
         QTest::keyClick(memo, Qt::Key_Return);
         QTest::keyClicks(memo, QStringLiteral("c"));
         QCOMPARE(window.Pane(1)->toPlainText(), QStringLiteral("ab\nc"));
-        Press(Qt::Key_Tab);
+        PressOnFocus(Qt::Key_Tab);
         QCOMPARE(FocusName(), QStringLiteral("B1"));
         QCOMPARE(window.Pane(1)->toPlainText(), QStringLiteral("ab\nc"));
     }
@@ -210,10 +199,10 @@ private slots:
     void readOnlyWorkingPaneStillTakesTheFocus()
     {
         TShownWindow window;
-        Press(Qt::Key_Space);
+        PressOnFocus(Qt::Key_Space);
         window.CheckButton()->click();
         QVERIFY(window.Pane(1)->isReadOnly());
-        Press(Qt::Key_Backtab);
+        PressOnFocus(Qt::Key_Backtab);
         QCOMPARE(FocusName(), QStringLiteral("Memo1"));
     }
 
@@ -239,8 +228,8 @@ private slots:
     {
         TShownWindow window;
         QVERIFY(window.Active);
-        Press(Qt::Key_Down, 19);    // B20
-        window.Bar().setValue(900); // B20 now out of view above
+        PressOnFocus(Qt::Key_Down, 19); // B20
+        window.Bar().setValue(900);     // B20 now out of view above
         QWidget other;
         other.resize(200, 100);
         other.show();
@@ -255,7 +244,7 @@ private slots:
         QCOMPARE(window.Bar().value(), 900);
 
         // A new focus by key still brings its button into view.
-        Press(Qt::Key_Down);
+        PressOnFocus(Qt::Key_Down);
         QCOMPARE(FocusName(), QStringLiteral("B21"));
         QCOMPARE(window.Bar().value(), 800);
     }
@@ -277,8 +266,8 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, mouseButton);
         TShownWindow window;
-        Press(Qt::Key_Space);     // dictation 1 runs
-        window.Bar().setValue(8); // B13 shows its top 5 px at the lower edge
+        PressOnFocus(Qt::Key_Space); // dictation 1 runs
+        window.Bar().setValue(8);    // B13 shows its top 5 px at the lower edge
         auto* target = window.Control<QPushButton>(control);
         const QPoint at = control == QLatin1String("B13") ? QPoint(55, 2) : target->rect().center();
         const auto button = static_cast<Qt::MouseButton>(mouseButton);
@@ -312,10 +301,10 @@ private slots:
     void exerciseMovesNeitherFocusNorList()
     {
         TShownWindow window;
-        Press(Qt::Key_Down, 19); // B20
+        PressOnFocus(Qt::Key_Down, 19); // B20
         QCOMPARE(window.Bar().value(), ScrollGoingDown(20));
         window.Bar().setValue(900); // B20 now out of view above
-        Press(Qt::Key_Space);
+        PressOnFocus(Qt::Key_Space);
         QCOMPARE(window.Label(3)->text(), QStringLiteral("20"));
         QVERIFY(window.Tick());
         QVERIFY(window.Tick());
@@ -328,7 +317,7 @@ private slots:
         QCOMPARE(FocusName(), QStringLiteral("B20"));
         QCOMPARE(window.Bar().value(), 900);
 
-        Press(Qt::Key_Backtab, 20); // B19 ... B1, then Memo1
+        PressOnFocus(Qt::Key_Backtab, 20); // B19 ... B1, then Memo1
         QCOMPARE(FocusName(), QStringLiteral("Memo1"));
         const int scroll = window.Bar().value();
         window.DictationButton(7)->click(); // as a screen reader would

@@ -20,13 +20,6 @@ namespace {
 QString ErrorText(int n) { return PaneText(TDictationCatalogue::BuiltIn().Entry(n).ErrorText); }
 QString CorrectText(int n) { return PaneText(TDictationCatalogue::BuiltIn().Entry(n).CorrectText); }
 
-// Types `text` into the focused widget key by key, Cyrillic included.
-void Type(const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
 } // namespace
 
 class TestWindowFlow : public QObject {
@@ -90,7 +83,7 @@ private slots:
         shown.ClickAt(*memo1, QPoint(5, 5));
         QCOMPARE(QApplication::focusWidget(), memo1);
         memo1->moveCursor(QTextCursor::Start);
-        Type(QStringLiteral("Исправлено. "));
+        TypeText(QApplication::focusWidget(), QStringLiteral("Исправлено. "));
         QTest::keyClick(memo1, Qt::Key_Return);
         const QString edited = QStringLiteral("Исправлено. \r\n") + ErrorText(7);
         QCOMPARE(memo1->Text(), edited);
@@ -144,7 +137,7 @@ private slots:
         QVERIFY(shown.Tick());
         auto* memo1 = shown.Control<TTextPane>(QStringLiteral("Memo1"));
         memo1->setFocus();
-        Type(QStringLiteral("правка"));
+        TypeText(QApplication::focusWidget(), QStringLiteral("правка"));
         const QString edited = memo1->Text();
         QTest::qSleep(300); // no events processed: the next tick is still ahead
         const int heldBefore = shown.Gate->HeldBack();
@@ -238,7 +231,7 @@ private slots:
         TShownWindow shown;
         shown.Click(QStringLiteral("B1"));
         shown.Control(QStringLiteral("Memo1"))->setFocus();
-        Type(QStringLiteral("несохранённая правка"));
+        TypeText(QApplication::focusWidget(), QStringLiteral("несохранённая правка"));
         QVERIFY(shown.Form->close());
         QVERIFY(!shown.Form->isVisible());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
