@@ -23,7 +23,6 @@ function(orfelka_windows_runtime folder)
         VERBATIM)
 endfunction()
 
-install(TARGETS orfelka RUNTIME DESTINATION .)
 orfelka_windows_runtime(.
     $<TARGET_FILE:Qt6::Core>
     $<TARGET_FILE:Qt6::Gui>
