@@ -79,7 +79,8 @@ set(CPACK_NSIS_PACKAGE_NAME "Орфелька")
 set(CPACK_NSIS_MUI_ICON "${ORFELKA_RESOURCES}/orfelka.ico")
 set(CPACK_NSIS_MUI_UNIICON "${ORFELKA_RESOURCES}/orfelka.ico")
 set(CPACK_ORFELKA_PROGRAM "orfelka.exe")
-set(CPACK_ORFELKA_WORKSHEETS "worksheets\\diktanty.pdf")
+# The catalogue of worksheets, in the install's folder worksheets.
+set(CPACK_ORFELKA_WORKSHEETS "diktanty.pdf")
 set(CPACK_ORFELKA_WORKSHEETS_ENTRY "Листы для печати и ключ")
 # The installer's template, found before CPack's own.
 list(PREPEND CMAKE_MODULE_PATH "${PROJECT_SOURCE_DIR}/cmake/windows")
