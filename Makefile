@@ -20,8 +20,11 @@ configure: deps
 build: configure
 	@cmake --build --preset $(PRESET) --parallel $(JOBS)
 
+# The run preset builds with Ninja; a build-run/ made by another generator is
+# made anew.
 run:
 	@./scripts/install-deps run
+	@grep -qsx 'CMAKE_GENERATOR:INTERNAL=Ninja' build-run/CMakeCache.txt || rm -rf build-run
 	@cmake --preset run >/dev/null
 	@cmake --build --preset run --parallel $(JOBS)
 	@./build-run/bin/orfelka

@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "accessible_factory.h"
 #include "display_check.h"
 #include "orfelka_version.h"
 #include "qt_translation.h"
@@ -9,6 +10,7 @@
 #include "window_loss.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
 
@@ -54,6 +56,8 @@ int RunOrfelka(char* programName)
     QCoreApplication::setApplicationVersion(QLatin1String(OrfelkaVersion));
     QGuiApplication::setDesktopFileName(QLatin1String(OrfelkaApplicationId));
 
+    // Before the window exists, so that its controls get our interfaces.
+    InstallAccessibility();
     TForm1 form1;
     form1.show();
     TWindowLossWatch windowLoss(*form1.windowHandle());
