@@ -30,6 +30,11 @@ option(ORFELKA_CATALOGUE_BALANCE "Hold data/ to the balance of topics, lemmas an
 # The two parts of the authoring tools follow the one switch.
 set(ORFELKA_BUILD_CONTENT_TOOLS ${ORFELKA_BUILD_AUTHORING_TOOLS})
 set(ORFELKA_BUILD_WORKSHEETS ${ORFELKA_BUILD_AUTHORING_TOOLS})
+# A cross build runs no authoring tool: it ships the worksheets that the build
+# for the build machine made (cmake/HostTools.cmake).
+if(CMAKE_CROSSCOMPILING)
+    set(ORFELKA_BUILD_CONTENT_TOOLS OFF)
+endif()
 
 find_package(PkgConfig QUIET)
 
@@ -85,7 +90,8 @@ if(ORFELKA_BUILD_CONTENT_TOOLS)
     endif()
 endif()
 
-if(ORFELKA_BUILD_TESTS)
+# The tests' outside X client; a Windows build runs no X11 tests.
+if(ORFELKA_BUILD_TESTS AND NOT WIN32)
     if(NOT XCB_FOUND)
         orfelka_part_needs(ORFELKA_BUILD_TESTS "libxcb" libxcb1-dev)
     endif()

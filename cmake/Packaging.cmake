@@ -1,11 +1,10 @@
-# The Debian package (`make package`, cpack -G DEB) of what the build
-# installs; the install rules themselves are beside the files they install
-# (src/app/startup, src/app/resources, tools/worksheets).
-#
-# Library dependencies are worked out from the binary; the font, the Qt
-# platform plugins and Qt's Russian texts are loaded at run time, where no
-# scan can see them, so they are named here.
-set(CPACK_GENERATOR "DEB")
+# The packages of what the build installs: on Linux the Debian package
+# (`make package`, cpack -G DEB), on Windows the installer and the portable
+# zip (cmake/WindowsPackage.cmake, `make windows`). The install rules
+# themselves are beside the files they install (src/app/startup,
+# src/app/resources, tools/worksheets).
+
+# What every package says of itself.
 set(CPACK_PACKAGE_NAME "orfelka")
 # All four parts; CPack would take only the first three by default.
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -18,6 +17,19 @@ set(CPACK_PACKAGE_DESCRIPTION
 runs, then compare it with the correct text. The program grades nothing
 and keeps nothing.")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+
+# Windows: the installer and the portable zip, with everything the program
+# loads beside it.
+if(WIN32)
+    include(cmake/WindowsPackage.cmake)
+    include(CPack)
+    return()
+endif()
+
+# The Debian package. Library dependencies are worked out from the binary;
+# the font, the Qt platform plugins and Qt's Russian texts are loaded at run
+# time, where no scan can see them, so they are named here.
+set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

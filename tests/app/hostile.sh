@@ -206,10 +206,16 @@ expect_text() {
 menu_paste() {
     # shellcheck disable=SC2046
     xdotool mousemove $(at 300 150) click 3
-    sleep 0.5
-    menu=$(xdotool search --onlyvisible --class orfelka 2>/dev/null | while read -r w; do
-        [ "$(xdotool getwindowname "$w")" != "Орфелька" ] && echo "$w"
-    done | head -1)
+    # With a clipboard owner, Qt asks it for its formats before the menu
+    # shows: wait for the menu, up to 10 s.
+    menu=""
+    for _ in $(seq 100); do
+        menu=$(xdotool search --onlyvisible --class orfelka 2>/dev/null | while read -r w; do
+            [ "$(xdotool getwindowname "$w")" != "Орфелька" ] && echo "$w"
+        done | head -1)
+        [ -n "$menu" ] && break
+        sleep 0.1
+    done
     [ -n "$menu" ] || { fail "no context menu"; return; }
     eval "$(xdotool getwindowgeometry --shell "$menu")"
     # shellcheck disable=SC2153

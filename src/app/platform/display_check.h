@@ -8,5 +8,6 @@
 // QT_QPA_PLATFORM, or a Wayland session, is left to Qt.
 //
 // Returns the message for stderr, in Russian and in English, naming what is
-// missing; empty when a window can be opened.
+// missing; empty when a window can be opened. On Windows always empty: a
+// program started there has the desktop to open its window on.
 QByteArray MissingDisplayMessage();

@@ -3,6 +3,7 @@
 #include "accessible_factory.h"
 #include "display_check.h"
 #include "orfelka_version.h"
+#include "platform_style.h"
 #include "qt_translation.h"
 #include "quiet_start.h"
 #include "session_manager.h"
@@ -48,6 +49,8 @@ int RunOrfelka(char* programName)
     std::optional<TRuntimeFolderGuard> runtimeFolder(std::in_place);
     QApplication application(argc, argv);
     runtimeFolder.reset();
+    if (const QString style = PlatformStyleName(); !style.isEmpty())
+        QApplication::setStyle(style);
     InstallQtTranslation();
     NeverRestartWithTheSession();
     QApplication::setWindowIcon(ProgramIcon());

@@ -221,6 +221,11 @@ private slots:
         QCOMPARE(seen.Arguments, QStringList{QStringLiteral("/usr/bin/orfelka")});
         QCOMPARE(seen.Platform, QStringLiteral("offscreen"));
         QVERIFY(seen.Style.compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0);
+#if defined(Q_OS_WIN)
+        // The platform's themed look, not Qt's default for a platform
+        // without a theme.
+        QCOMPARE(seen.Style, QStringLiteral("windowsvista"));
+#endif
         QCOMPARE(seen.StyleSheet, QString());
         QCOMPARE(seen.Direction, Qt::LeftToRight);
         QCOMPARE(seen.Title, QStringLiteral("Орфелька"));
