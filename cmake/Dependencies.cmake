@@ -23,10 +23,6 @@ else()
 endif()
 option(ORFELKA_WITH_X11 "Ask the X server through libxcb: the display check, the window's loss, its frame" ${orfelka_x11_default})
 option(ORFELKA_REQUIRE_ALL "Fail to configure when a library of an enabled part is missing" OFF)
-# The thresholds of the catalogue's balance (topics, lemmas, check words,
-# docs/writing.md) are held by the suite, the key and `orfelka-key --check`
-# only with this on; `orfelka-key --balance DATA_DIR` prints them either way.
-option(ORFELKA_CATALOGUE_BALANCE "Hold data/ to the balance of topics, lemmas and check words" OFF)
 # The two parts of the authoring tools follow the one switch.
 set(ORFELKA_BUILD_CONTENT_TOOLS ${ORFELKA_BUILD_AUTHORING_TOOLS})
 set(ORFELKA_BUILD_WORKSHEETS ${ORFELKA_BUILD_AUTHORING_TOOLS})
@@ -115,7 +111,5 @@ add_feature_info("Authoring tools" ORFELKA_BUILD_AUTHORING_TOOLS "tools/: checks
 add_feature_info("Content checks and teacher's key" ORFELKA_BUILD_CONTENT_TOOLS
     "the rules of every dictation and docs/key.md (hunspell, espeak-ng)")
 add_feature_info("Worksheets" ORFELKA_BUILD_WORKSHEETS "the printable sheets of every dictation as PDF")
-add_feature_info("Catalogue balance" ORFELKA_CATALOGUE_BALANCE
-    "the suite, the key and --check hold data/ to the balance of topics, lemmas and check words")
 add_feature_info("Tests" ORFELKA_BUILD_TESTS "the Qt Test suite run by ctest")
 add_feature_info("Benchmarks" ORFELKA_BUILD_BENCHMARKS "make bench (Google Benchmark, xcb-damage)")

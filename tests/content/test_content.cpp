@@ -1,9 +1,8 @@
 // The content rules over the dictations of data/ (or the folder named by
 // ORFELKA_CONTENT_DIR), one row per dictation and one message per fault; the
-// catalogue-wide rules, with the catalogue's balance where the build holds
-// it (ORFELKA_CATALOGUE_BALANCE); the committed teacher's key against the
-// data; the program's catalogue against the same folder. The rules
-// themselves are tested over fixtures in tests/tools/content.
+// catalogue-wide rules with the catalogue's balance; the committed teacher's
+// key against the data; the program's catalogue against the same folder.
+// The rules themselves are tested over fixtures in tests/tools/content.
 
 #include "catalogue.h"
 #include "content_checks.h"

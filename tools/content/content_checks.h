@@ -12,16 +12,11 @@
 #include <QList>
 
 // Whether the catalogue's balance is held (the topics' thresholds, the
-// lemma and check word counts): set by the build option
-// ORFELKA_CATALOGUE_BALANCE, so that the suite, the key and `--check` agree.
-#ifdef ORFELKA_CATALOGUE_BALANCE
-inline constexpr bool kCatalogueBalanceByDefault = true;
-#else
-inline constexpr bool kCatalogueBalanceByDefault = false;
-#endif
-
+// lemma and check word counts). The suite, the key and `--check` hold it;
+// a caller that looks at one rule over a fixture of a passage or two may
+// leave it out.
 struct TCheckOptions {
-    bool CatalogueBalance = kCatalogueBalanceByDefault;
+    bool CatalogueBalance = true;
 };
 
 // Everything: reading faults, every entry, the catalogue.
