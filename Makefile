@@ -24,7 +24,7 @@ run:
 	@./scripts/install-deps run
 	@cmake --preset run >/dev/null
 	@cmake --build --preset run --parallel $(JOBS)
-	@./build-run/app/orfelka
+	@./build-run/bin/orfelka
 
 test: build
 	@ctest --preset $(PRESET) --parallel $(JOBS)

@@ -65,7 +65,7 @@ done
 # the rest runs to the close.
 for name in orfelka tree floor; do
     case $name in
-        orfelka) executable="$build/app/orfelka" ;;
+        orfelka) executable="$build/bin/orfelka" ;;
         tree) executable="$build/bench/orfelka-floor-tree" ;;
         floor) executable="$build/bench/orfelka-floor" ;;
     esac

@@ -8,7 +8,7 @@
 include(GNUInstallDirs)
 
 set(ORFELKA_APP_ID "invalid.orfelka.orfelka")
-set(ORFELKA_RESOURCES "${PROJECT_SOURCE_DIR}/app/resources")
+set(ORFELKA_RESOURCES "${PROJECT_SOURCE_DIR}/src/app/resources")
 set(ORFELKA_GENERATED "${PROJECT_BINARY_DIR}/generated")
 # docs/screenshot.png (made by scripts/screenshot), under the homepage.
 set(ORFELKA_SCREENSHOT_URL "${PROJECT_HOMEPAGE_URL}/docs/screenshot.png")
@@ -39,7 +39,7 @@ configure_file("${ORFELKA_RESOURCES}/orfelka.manifest.in"
 configure_file("${ORFELKA_RESOURCES}/orfelka.rc.in"
     "${ORFELKA_GENERATED}/orfelka.rc" @ONLY)
 
-target_include_directories(orfelka_app PUBLIC "${ORFELKA_GENERATED}")
+target_include_directories(orfelka_startup PRIVATE "${ORFELKA_GENERATED}")
 
 if(WIN32)
     enable_language(RC)

@@ -13,7 +13,7 @@ foreach(name IN LISTS made)
     file(SHA256 "${WORK}/${name}" fresh)
     file(SHA256 "${RESOURCES}/${name}" kept)
     if(NOT fresh STREQUAL kept)
-        message(SEND_ERROR "app/resources/${name} is not what scripts/render-icons makes of "
+        message(SEND_ERROR "src/app/resources/${name} is not what scripts/render-icons makes of "
             "the drawings: run it and commit the result")
     endif()
 endforeach()

@@ -3,18 +3,19 @@
 #include <QAbstractNativeEventFilter>
 #include <QPointer>
 
-class QWidget;
+class QWindow;
 
 // Ends the event loop, as closing the window does, when the window system
 // destroys the main window without closing it (on X11 any client may
 // destroy any window): a program without its window would run on unseen.
-// Install it on the application for the main window's lifetime.
+// Install it on the application for the main window's lifetime, once the
+// window's native window exists.
 class TWindowLossWatch : public QAbstractNativeEventFilter {
 public:
-    explicit TWindowLossWatch(QWidget& window);
+    explicit TWindowLossWatch(QWindow& window);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    QPointer<QWidget> Window;
+    QPointer<QWindow> Window;
 };

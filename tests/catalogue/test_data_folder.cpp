@@ -12,7 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString Fixture(const QString& name) { return QStringLiteral(ORFELKA_TOOLS_FIXTURES "/") + name; }
+QString Fixture(const QString& name) { return QStringLiteral(ORFELKA_CATALOGUE_FIXTURES "/") + name; }
 
 QStringList Messages(const QList<TFault>& faults)
 {

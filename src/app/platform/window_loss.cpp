@@ -1,13 +1,13 @@
 #include "window_loss.h"
 
 #include <QCoreApplication>
-#include <QWidget>
+#include <QWindow>
 
 #if ORFELKA_HAVE_XCB
 #include <xcb/xcb.h>
 #endif
 
-TWindowLossWatch::TWindowLossWatch(QWidget& window)
+TWindowLossWatch::TWindowLossWatch(QWindow& window)
     : Window(&window)
 { }
 
@@ -21,7 +21,7 @@ bool TWindowLossWatch::nativeEventFilter(const QByteArray& eventType, void* mess
     if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
         return false;
     const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
-    if (Window->internalWinId() != 0 && destroyed->window == static_cast<xcb_window_t>(Window->internalWinId()))
+    if (Window->handle() != nullptr && destroyed->window == static_cast<xcb_window_t>(Window->winId()))
         QCoreApplication::quit();
 #else
     Q_UNUSED(eventType);

@@ -55,9 +55,9 @@ int RunOrfelka(char* programName)
     QGuiApplication::setDesktopFileName(QLatin1String(OrfelkaApplicationId));
 
     TForm1 form1;
-    TWindowLossWatch windowLoss(form1);
-    application.installNativeEventFilter(&windowLoss);
     form1.show();
+    TWindowLossWatch windowLoss(*form1.windowHandle());
+    application.installNativeEventFilter(&windowLoss);
     const int exitCode = QApplication::exec();
     application.removeNativeEventFilter(&windowLoss);
     return exitCode;
