@@ -7,7 +7,7 @@
 #
 # usage: xvfb-run ... dbus-run-session -- sh run_on_desktop.sh TEST [ARGS...]
 set -u
-. "$(dirname "$0")/../support/traced_run.sh"
+. "$(dirname "$0")/../../support/traced_run.sh"
 
 work=$(mktemp -d)
 mkdir "$work/runtime"
