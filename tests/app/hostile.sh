@@ -430,7 +430,8 @@ case_sigterm() { signal_ends TERM 15; }
 case_sigint() { signal_ends INT 2; }
 case_sighup() { signal_ends HUP 1; }
 
-stopped() { case $(ps -o stat= -p "$pid" 2>/dev/null) in T*) return 0 ;; esac; return 1; }
+# Stopped by a signal; under strace, stopped for the tracer (t).
+stopped() { case $(ps -o stat= -p "$pid" 2>/dev/null) in T* | t*) return 0 ;; esac; return 1; }
 
 case_harmless_signals() {
     start; window || return
@@ -492,11 +493,68 @@ case_no_display() {
     unset DISPLAY
     no_display "DISPLAY unset"
     no_display "DISPLAY unset, default platform" QT_QPA_PLATFORM=
+    grep -q -F '(переменные WAYLAND_DISPLAY и DISPLAY не заданы)' "$run/stderr" \
+        || fail "the message does not name both variables"
+    no_display "no compositor at WAYLAND_DISPLAY, from a console" QT_QPA_PLATFORM= \
+        WAYLAND_DISPLAY=orfelka-none XDG_RUNTIME_DIR="$work" XDG_SESSION_TYPE=tty
     export DISPLAY="$saved"
     no_display "DISPLAY empty" DISPLAY=
     no_display "DISPLAY naming no server" DISPLAY=:987
     no_display "DISPLAY naming no server, default platform" DISPLAY=unix:987.0 QT_QPA_PLATFORM=
 }
+
+# --- Wayland without X ---
+
+# The window on a Wayland compositor has drawn: after the compositor's
+# first configure, a buffer attached and committed (the client's protocol
+# log, WAYLAND_DEBUG).
+mapped_on_wayland() {
+    ! alive || awk '/xdg_toplevel@[0-9]+\.set_title\("Орфелька"\)/ { t = 1 }
+        t && /xdg_surface@[0-9]+\.ack_configure/ { c = 1 }
+        c && /wl_surface@[0-9]+\.attach\(wl_buffer/ { a = 1 }
+        a && /wl_surface@[0-9]+\.commit\(\)/ { found = 1; exit }
+        END { exit !found }' "$run/stderr"
+}
+
+# wayland_run SESSION: a compositor of the test's own (weston's headless
+# backend, no XWayland) and no X server for the program (DISPLAY unset),
+# the session type SESSION, the platform left to Qt: the window maps, and
+# SIGTERM ends the program as under X.
+wayland_run() {
+    command -v weston >/dev/null || { fail "weston is not installed (scripts/install-deps test)"; return; }
+    runtime="$work/runtime-$current"
+    mkdir -p "$runtime"
+    chmod 700 "$runtime"
+    XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --socket=orfelka --idle-time=0 \
+        >"$work/weston-$current.log" 2>&1 &
+    compositor=$!
+    if ! wait_until 10 test -S "$runtime/orfelka"; then
+        fail "weston did not start"
+        sed 's/^/  weston: /' "$work/weston-$current.log" | tail -5 >&2
+        kill "$compositor"
+        return
+    fi
+    saved=$DISPLAY
+    unset DISPLAY
+    start QT_QPA_PLATFORM= WAYLAND_DISPLAY=orfelka XDG_RUNTIME_DIR="$runtime" XDG_SESSION_TYPE="$1" \
+        WAYLAND_DEBUG=client
+    export DISPLAY="$saved"
+    wait_until 30 mapped_on_wayland
+    if alive && mapped_on_wayland; then
+        kill -TERM "$pid"
+    else
+        fail "no window on the compositor"
+        grep -v '^\[' "$run/stderr" | sed 's/^/  stderr: /' | head -10 >&2
+        kill -KILL "$pid" 2>/dev/null
+    fi
+    ended=1
+    finish 143
+    kill "$compositor"
+    { wait "$compositor"; } 2>/dev/null
+}
+
+case_wayland_session() { wayland_run wayland; }
+case_wayland_on_a_console() { wayland_run tty; }
 
 # The X server dies under the program: it ends with exit code 1, as Qt
 # ends a program whose connection broke.
@@ -526,10 +584,11 @@ for name in $cases; do
         fail "no such case"
         continue
     fi
-    case $name in
-    *_from_*) owner_case "${name%%_from_*}" "${name#*_from_}" ;;
-    *) "case_$name" ;;
-    esac
+    if command -v "case_$name" >/dev/null; then
+        "case_$name"
+    else
+        owner_case "${name%%_from_*}" "${name#*_from_}"
+    fi
     if [ -n "$tracer" ]; then
         kill -KILL "$tracer" 2>/dev/null
         tracer=""

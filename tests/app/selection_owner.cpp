@@ -54,7 +54,17 @@ constexpr auto Lifetime = std::chrono::seconds(120);
 constexpr int OfferedTargets = 10000;
 constexpr int XdndVersion = 5;
 
-enum class TMode { Serve, QuitsAfterTargets, QuitsAfterData, RefusesData, IncrQuits, Silent, InvalidUtf8, ManyTargets, HandsOver };
+enum class TMode {
+    Serve,
+    QuitsAfterTargets,
+    QuitsAfterData,
+    RefusesData,
+    IncrQuits,
+    Silent,
+    InvalidUtf8,
+    ManyTargets,
+    HandsOver
+};
 
 template <typename T>
 using TReply = std::unique_ptr<T, decltype(&std::free)>;
@@ -86,8 +96,8 @@ struct TIncrTransfer {
 class TOwner {
 public:
     TOwner(TMode mode, std::string data, xcb_window_t root)
-        : Mode(mode)
-        , Data(std::move(data))
+        : Mode(mode),
+          Data(std::move(data))
     {
         Targets = Atom("TARGETS");
         Utf8 = Atom("UTF8_STRING");
@@ -117,11 +127,11 @@ public:
             Data = "\xff\xfe" + Data.substr(0, middle) + "\xc0\x80" + Data.substr(middle) + "\xed\xa0\x80";
         }
         // Steps as long as one request may carry (less room for its
-        // header), at most 4 MiB; the modes that break a transfer off send
-        // their data in two.
+        // header), at most 1 MiB as common owners send; the modes that
+        // break a transfer off send their data in two.
         const std::size_t request = std::size_t{xcb_get_maximum_request_length(Connection)} * 4 - 64;
         Chunk = Mode == TMode::IncrQuits || Mode == TMode::HandsOver ? (Data.size() + 1) / 2
-                                                                      : std::min(request, std::size_t{4} << 20);
+                                                                     : std::min(request, std::size_t{1} << 20);
         Owner = Window;
     }
 
@@ -207,7 +217,8 @@ private:
         notify.selection = request.selection;
         notify.target = request.target;
         notify.property = property;
-        xcb_send_event(Connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
+        xcb_send_event(Connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&notify));
         xcb_flush(Connection);
     }
 
@@ -318,8 +329,8 @@ int Drop(TOwner& owner, xcb_window_t target, uint32_t x, uint32_t y)
     const std::vector<xcb_atom_t> types(formats.begin() + 1, formats.end());
     const bool listed = types.size() > 3;
     if (listed)
-        xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, owner.Source(), Atom("XdndTypeList"), XCB_ATOM_ATOM,
-                            32, static_cast<uint32_t>(types.size()), types.data());
+        xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, owner.Source(), Atom("XdndTypeList"), XCB_ATOM_ATOM, 32,
+                            static_cast<uint32_t>(types.size()), types.data());
     const xcb_atom_t status = Atom("XdndStatus");
     const xcb_atom_t finished = Atom("XdndFinished");
     uint32_t enter[5] = {owner.Source(), (uint32_t{XdndVersion} << 24) | (listed ? 1u : 0u), 0, 0, 0};
@@ -327,7 +338,8 @@ int Drop(TOwner& owner, xcb_window_t target, uint32_t x, uint32_t y)
         enter[2 + i] = types[i];
     ClientMessage(target, Atom("XdndEnter"), enter);
     const xcb_timestamp_t time = owner.Now();
-    ClientMessage(target, Atom("XdndPosition"), {owner.Source(), 0, (x << 16) | (y & 0xffff), time, Atom("XdndActionCopy")});
+    ClientMessage(target, Atom("XdndPosition"),
+                  {owner.Source(), 0, (x << 16) | (y & 0xffff), time, Atom("XdndActionCopy")});
 
     bool dropped = false;
     const auto answerBy = TClock::now() + std::chrono::seconds(30);
