@@ -48,6 +48,7 @@ serving=""
 cleanup() {
     [ -n "$serving" ] && kill "$serving" 2>/dev/null
     [ -n "$tracer" ] && kill -KILL "$tracer" 2>/dev/null
+    [ -n "${compositor:-}" ] && kill "$compositor" 2>/dev/null
     [ -n "${main_server:-}" ] && kill "$main_server" 2>/dev/null
     rm -rf "$work"
 }
@@ -532,6 +533,7 @@ wayland_run() {
         fail "weston did not start"
         sed 's/^/  weston: /' "$work/weston-$current.log" | tail -5 >&2
         kill "$compositor"
+        compositor=""
         return
     fi
     saved=$DISPLAY
@@ -551,6 +553,7 @@ wayland_run() {
     finish 143
     kill "$compositor"
     { wait "$compositor"; } 2>/dev/null
+    compositor=""
 }
 
 case_wayland_session() { wayland_run wayland; }
