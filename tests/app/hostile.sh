@@ -159,26 +159,30 @@ finish() {
     leftover_processes "ORFELKA_HOSTILE_RUN=$work"
 }
 
-# The program owns the clipboard and has given its text to $run/text: Qt
-# offers TIMESTAMP among its formats, xclip and selection_owner do not.
+# The program has answered a copy that ends with MARK: its text is in
+# $run/text. Any earlier copy, or another owner's text, lacks the mark.
 copied() {
-    case $(timeout 5 xclip -selection clipboard -o -t TARGETS 2>/dev/null | tr '\n' ' ') in
-    *TIMESTAMP*) timeout 10 xclip -selection clipboard -o >"$run/text" 2>/dev/null ;;
-    *) ! alive ;;
-    esac
+    alive || return 0
+    timeout 10 xclip -selection clipboard -o >"$run/text" 2>/dev/null || return 1
+    case $(cat "$run/text") in *"$1") return 0 ;; esac
+    return 1
 }
 
-# The working pane's text, through the clipboard: select all, copy, read;
-# then the caret goes to the end, with nothing selected. A paste still
-# being served comes before the copy.
+# The working pane's text, through the clipboard: a mark typed at the end,
+# all selected and copied, read back once the copy carries the mark, the
+# mark taken away again; the caret stays at the end, nothing selected. A
+# paste still being served comes before the copy.
 pane_text() {
+    mark="#$(date +%N | cut -c 1-6)"
     # shellcheck disable=SC2046
     xdotool mousemove $(at 300 150) click 1
-    rm -f "$run/text"
+    xdotool key ctrl+End
+    xdotool type "$mark"
     xdotool key ctrl+a ctrl+c
-    if wait_until 60 copied && [ -e "$run/text" ]; then
+    if wait_until 60 copied "$mark" && alive; then
         xdotool key ctrl+End
-        cat "$run/text"
+        xdotool key --repeat ${#mark} BackSpace
+        head -c -${#mark} "$run/text"
     else
         echo "<nothing copied>"
     fi
