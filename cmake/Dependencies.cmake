@@ -1,7 +1,9 @@
 # The optional parts of the build and the libraries each needs. The program
-# itself needs only Qt. The content checks and the teacher's key need
-# hunspell and espeak-ng with its Russian dictionary; the tests need libxcb for their outside X client; the benchmarks
-# need Google Benchmark and XCB's DAMAGE extension.
+# itself needs only Qt. The authoring tools (tools/) are switched on and off
+# whole by ORFELKA_BUILD_AUTHORING_TOOLS: of them the content checks and the
+# teacher's key need hunspell and espeak-ng with its Russian dictionary, the
+# worksheets Qt alone. The tests need libxcb for their outside X client; the
+# benchmarks need Google Benchmark and XCB's DAMAGE extension.
 # A part whose library is missing is left out, and the summary at the end of
 # configuring says which parts are off and why. With ORFELKA_REQUIRE_ALL (the
 # presets that run the tests set it) a missing library stops the configuration
@@ -11,18 +13,30 @@ include(FeatureSummary)
 
 option(ORFELKA_BUILD_TESTS "Build the test suite" ON)
 option(ORFELKA_BUILD_BENCHMARKS "Build the benchmarks" ON)
-option(ORFELKA_BUILD_CONTENT_TOOLS "Build the content checks and the teacher's key" ON)
-option(ORFELKA_BUILD_WORKSHEETS "Make the printable worksheets and the teacher's key as PDF" ON)
+option(ORFELKA_BUILD_AUTHORING_TOOLS
+    "Build the authoring tools over data/: the content checks, the teacher's key and the worksheets" ON)
 option(ORFELKA_REQUIRE_ALL "Fail to configure when a library of an enabled part is missing" OFF)
+# The thresholds of the catalogue's balance (topics, lemmas, check words,
+# docs/writing.md) are held by the suite, the key and `orfelka-key --check`
+# only with this on; `orfelka-key --balance DATA_DIR` prints them either way.
+option(ORFELKA_CATALOGUE_BALANCE "Hold data/ to the balance of topics, lemmas and check words" OFF)
+# The two parts of the authoring tools follow the one switch.
+set(ORFELKA_BUILD_CONTENT_TOOLS ${ORFELKA_BUILD_AUTHORING_TOOLS})
+set(ORFELKA_BUILD_WORKSHEETS ${ORFELKA_BUILD_AUTHORING_TOOLS})
 
 find_package(PkgConfig QUIET)
 
-# orfelka_part_needs(<option> <what is missing> <Debian package>): the part
-# cannot be built here.
+# orfelka_part_needs(<part> <what is missing> <Debian package> [<switch>]):
+# the part cannot be built here; <switch> is the option that turns it off,
+# <part> itself where it is an option.
 macro(orfelka_part_needs option missing package)
+    set(orfelka_switch ${option})
+    if(${ARGC} GREATER 3)
+        set(orfelka_switch ${ARGV3})
+    endif()
     if(ORFELKA_REQUIRE_ALL)
         message(FATAL_ERROR "${missing} not found: install the Debian package ${package} "
-            "(scripts/install-deps test), or turn ${option} off")
+            "(scripts/install-deps test), or turn ${orfelka_switch} off")
     endif()
     message(STATUS "${missing} not found (Debian package ${package}): ${option} is off")
     set(${option} OFF)
@@ -36,17 +50,19 @@ if(ORFELKA_BUILD_CONTENT_TOOLS)
         pkg_check_modules(ESPEAK_NG QUIET IMPORTED_TARGET espeak-ng)
     endif()
     if(NOT HUNSPELL_FOUND)
-        orfelka_part_needs(ORFELKA_BUILD_CONTENT_TOOLS "hunspell" libhunspell-dev)
+        orfelka_part_needs(ORFELKA_BUILD_CONTENT_TOOLS "hunspell" libhunspell-dev ORFELKA_BUILD_AUTHORING_TOOLS)
     elseif(NOT ESPEAK_NG_FOUND)
         # The content checks take the stress of Russian words from it.
-        orfelka_part_needs(ORFELKA_BUILD_CONTENT_TOOLS "espeak-ng" "libespeak-ng-dev and espeak-ng-data")
+        orfelka_part_needs(ORFELKA_BUILD_CONTENT_TOOLS "espeak-ng" "libespeak-ng-dev and espeak-ng-data"
+            ORFELKA_BUILD_AUTHORING_TOOLS)
     else()
         pkg_get_variable(ESPEAK_NG_LIBDIR espeak-ng libdir)
         find_file(ESPEAK_NG_RU_DICT ru_dict
             PATHS "${ESPEAK_NG_LIBDIR}/espeak-ng-data" /usr/share/espeak-ng-data
             NO_DEFAULT_PATH)
         if(NOT ESPEAK_NG_RU_DICT)
-            orfelka_part_needs(ORFELKA_BUILD_CONTENT_TOOLS "espeak-ng's Russian dictionary (ru_dict)" espeak-ng-data)
+            orfelka_part_needs(ORFELKA_BUILD_CONTENT_TOOLS "espeak-ng's Russian dictionary (ru_dict)" espeak-ng-data
+                ORFELKA_BUILD_AUTHORING_TOOLS)
         endif()
     endif()
 endif()
@@ -72,8 +88,11 @@ if(ORFELKA_BUILD_BENCHMARKS)
     endif()
 endif()
 
+add_feature_info("Authoring tools" ORFELKA_BUILD_AUTHORING_TOOLS "tools/: checks, key and worksheets over data/")
 add_feature_info("Content checks and teacher's key" ORFELKA_BUILD_CONTENT_TOOLS
     "the rules of every dictation and docs/key.md (hunspell, espeak-ng)")
 add_feature_info("Worksheets" ORFELKA_BUILD_WORKSHEETS "the printable sheets of every dictation as PDF")
+add_feature_info("Catalogue balance" ORFELKA_CATALOGUE_BALANCE
+    "the suite, the key and --check hold data/ to the balance of topics, lemmas and check words")
 add_feature_info("Tests" ORFELKA_BUILD_TESTS "the Qt Test suite run by ctest")
 add_feature_info("Benchmarks" ORFELKA_BUILD_BENCHMARKS "make bench (Google Benchmark, xcb-damage)")

@@ -4,9 +4,15 @@
 //
 // Usage: orfelka-key DATA_DIR OUTPUT.md
 //        orfelka-key --check DATA_DIR    every fault of the folder, one a line
+//        orfelka-key --balance DATA_DIR  the balance of topics, then every
+//                                        fault of the balance and sameness
+//                                        rules, whether the build holds
+//                                        them or not
 //
-// Both exit with 1 when the folder has a fault.
+// All exit with 1 when the folder has a fault.
 
+#include "analysis.h"
+#include "balance.h"
 #include "content_checks.h"
 #include "data_folder.h"
 #include "stress.h"
@@ -24,11 +30,14 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     const bool checkOnly = args.size() == 3 && args[1] == QLatin1String("--check");
+    const bool balanceOnly = args.size() == 3 && args[1] == QLatin1String("--balance");
     if (args.size() != 3) {
-        std::fprintf(stderr, "usage: orfelka-key DATA_DIR OUTPUT.md\n       orfelka-key --check DATA_DIR\n");
+        std::fprintf(stderr,
+                     "usage: orfelka-key DATA_DIR OUTPUT.md\n       orfelka-key --check DATA_DIR\n"
+                     "       orfelka-key --balance DATA_DIR\n");
         return 2;
     }
-    const QString dataDir = checkOnly ? args[2] : args[1];
+    const QString dataDir = checkOnly || balanceOnly ? args[2] : args[1];
     const TContentFolder folder = ReadContentFolder(dataDir);
     const TSpelling spelling;
     if (!spelling.IsLoaded()) {
@@ -36,6 +45,15 @@ int main(int argc, char** argv)
         return 1;
     }
     const TStress stress;
+    if (balanceOnly) {
+        std::printf("%s\n", qUtf8Printable(BalanceReport(BalanceOf(AnalyseFolder(folder)))));
+        const QList<TFault> faults = CheckBalance(folder, spelling, stress);
+        for (const TFault& fault : faults)
+            std::printf("%s\n", qUtf8Printable(fault.ToString()));
+        std::fprintf(stderr, "orfelka-key: %lld faults of the catalogue's balance in %s\n",
+                     static_cast<long long>(faults.size()), qUtf8Printable(dataDir));
+        return faults.isEmpty() ? 0 : 1;
+    }
     const QList<TFault> faults = CheckFolder(folder, spelling, stress);
     if (checkOnly) {
         for (const TFault& fault : faults)

@@ -110,7 +110,13 @@ void ReadMistakes(const QString& path, TContentEntry& entry, QList<TFault>& faul
                       .arg(line));
             continue;
         }
-        file.Notes.append({lineNumber, fields[0], fields[1], fields[2], fields.value(3)});
+        TMistakeNote note{lineNumber, fields[0], fields[1], fields[2], fields.value(3), {}, {}};
+        QString problem;
+        note.CheckWords = StressedWords(note.CheckWord, &problem);
+        note.ShownCheckWord = Accented(note.CheckWord);
+        if (!problem.isEmpty())
+            fault(QStringLiteral("the check word %1").arg(problem));
+        file.Notes.append(note);
     }
     entry.Mistakes = std::move(file);
 }
@@ -173,30 +179,35 @@ void ReadStressList(const QString& path, TContentFolder& folder)
         TStressNote note;
         note.Line = lineNumber;
         note.Reason = match.captured(2).trimmed();
-        const QStringList words = match.captured(1).toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList words = match.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         int marks = 0;
         bool usable = true;
-        for (qsizetype w = 0; w < words.size(); ++w) {
-            const QString& word = words[w];
-            if (!wordShape.match(word).hasMatch()) {
-                fault(QStringLiteral("«%1» is not a bare word: letters only, no punctuation").arg(word));
+        for (qsizetype w = 0; w < words.size() && usable; ++w) {
+            if (!wordShape.match(words[w].toLower()).hasMatch()) {
+                fault(QStringLiteral("«%1» is not a bare word: letters only, no punctuation").arg(words[w].toLower()));
                 usable = false;
                 break;
             }
-            const qsizetype plus = word.indexOf(QLatin1Char('+'));
-            if (plus >= 0) {
-                marks += static_cast<int>(word.count(QLatin1Char('+')));
-                if (plus + 1 >= word.size() || !IsVowelLetter(word[plus + 1])) {
-                    fault(QStringLiteral("in «%1» the + must stand right before the stressed vowel").arg(word));
-                    usable = false;
-                    break;
-                }
-                note.Marked = static_cast<int>(w);
-                note.Vowel = 0;
-                for (qsizetype c = 0; c < plus; ++c)
-                    note.Vowel += IsVowelLetter(word[c]) ? 1 : 0;
+            const int plusses = static_cast<int>(words[w].count(QLatin1Char('+')));
+            if (plusses > 1) {
+                // Reported below, with the whole phrase.
+                marks += plusses;
+                note.Words.append(words[w].toLower().remove(QLatin1Char('+')));
+                continue;
             }
-            note.Words.append(QString(word).remove(QLatin1Char('+')));
+            QString problem;
+            const QList<TStressedWord> read = StressedWords(words[w], &problem);
+            if (!problem.isEmpty() || read.isEmpty()) {
+                fault(problem.isEmpty() ? QStringLiteral("«%1» holds no word").arg(words[w]) : problem);
+                usable = false;
+                break;
+            }
+            if (read.first().Vowel >= 0) {
+                ++marks;
+                note.Marked = static_cast<int>(w);
+                note.Vowel = read.first().Vowel;
+            }
+            note.Words.append(read.first().Word);
         }
         if (usable && marks != 1) {
             fault(QStringLiteral("«%1» must mark exactly one stressed vowel with +").arg(match.captured(1)));
@@ -209,7 +220,57 @@ void ReadStressList(const QString& path, TContentFolder& folder)
 
 } // namespace
 
-bool IsVowelLetter(QChar c) { return QStringView(u"аеёиоуыэюя").contains(c.toLower()); }
+QList<TStressedWord> StressedWords(const QString& field, QString* problem)
+{
+    QList<TStressedWord> words;
+    for (const QString& token : field.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString bare = token.toLower();
+        TStressedWord word;
+        int vowels = 0;
+        QString broken;
+        for (qsizetype i = 0; i < bare.size(); ++i) {
+            const QChar c = bare[i];
+            if (c == u'+') {
+                if (i + 1 >= bare.size() || !IsVowelLetter(bare[i + 1]))
+                    broken = QStringLiteral("in «%1» the + must stand right before the stressed vowel").arg(bare);
+                else if (word.Vowel >= 0)
+                    broken = QStringLiteral("«%1» marks more than one stressed vowel with +").arg(bare);
+                word.Vowel = vowels;
+                continue;
+            }
+            if (c.isLetter() || (c == u'-' && !word.Word.isEmpty() && i + 1 < bare.size() && bare[i + 1].isLetter())) {
+                vowels += IsVowelLetter(c) ? 1 : 0;
+                word.Word += c;
+            }
+        }
+        if (!broken.isEmpty()) {
+            if (problem != nullptr && problem->isEmpty())
+                *problem = broken;
+            continue;
+        }
+        if (!word.Word.isEmpty())
+            words.append(word);
+    }
+    return words;
+}
+
+QString Accented(const QString& field)
+{
+    QString shown;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] != u'+') {
+            shown += field[i];
+            continue;
+        }
+        if (i + 1 < field.size() && IsVowelLetter(field[i + 1])) {
+            shown += field[i + 1];
+            if (field[i + 1].toLower() != u'ё')
+                shown += QChar(0x0301);
+            ++i;
+        }
+    }
+    return shown;
+}
 
 QString SideFileName(int dictation, ESide side)
 {

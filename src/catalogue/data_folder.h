@@ -9,6 +9,8 @@
 // Qt Core only: no spelling dictionary, no speech data, so that the program's
 // generator can link it cheaply.
 
+#include "letters.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,6 +40,23 @@ struct TSideFile {
     QStringList Lines;
 };
 
+// A word as data/ may mark its stress: + right before the stressed vowel
+// (р+еки, зел+ёный). The stress mark is read here and nowhere else.
+struct TStressedWord {
+    QString Word;   // lower case, letters and inner hyphens only, without the mark
+    int Vowel = -1; // the marked vowel among the word's vowel letters from 0; -1: none marked
+};
+
+// The words of a check word field («гриб — грибы», «р+еки», «что делать?»),
+// each without its marks. `problem` is set, and the word left out, where a
+// + stands before no vowel or twice in a word.
+QList<TStressedWord> StressedWords(const QString& field, QString* problem = nullptr);
+
+// The field as the key and the worksheets print it: every + gone, an acute
+// accent (U+0301) after the vowel it marked, none after ё, which shows its
+// stress itself (р+еки: ре́ки; зел+ёный: зелёный).
+QString Accented(const QString& field);
+
 // One line of NN.mistakes.txt: `written | right | rule | check word`, the
 // check word optional. Fields are trimmed.
 struct TMistakeNote {
@@ -45,7 +64,9 @@ struct TMistakeNote {
     QString Written;
     QString Right;
     QString Rule;
-    QString CheckWord; // empty: none
+    QString CheckWord;               // as written; empty: none
+    QList<TStressedWord> CheckWords; // its words and their marked stress
+    QString ShownCheckWord;          // Accented(CheckWord)
 };
 
 struct TMistakesFile {
@@ -113,6 +134,3 @@ struct TEntryParts {
 };
 
 TEntryParts SplitEntry(const TContentEntry& entry);
-
-// The vowel letters of Russian, lower case.
-bool IsVowelLetter(QChar c);

@@ -113,7 +113,7 @@ private slots:
         QVERIFY(entry.Mistakes);
         QCOMPARE(entry.Mistakes->FileName, u"01.mistakes.txt"_s);
         const QList<TMistakeNote>& notes = entry.Mistakes->Notes;
-        QCOMPARE(notes.size(), 2);
+        QCOMPARE(notes.size(), 3);
         QCOMPARE(notes[0].Line, 1);
         QCOMPARE(notes[0].Written, u"ашибкой"_s);
         QCOMPARE(notes[0].Right, u"ошибкой"_s);
@@ -122,11 +122,20 @@ private slots:
         QCOMPARE(notes[1].Line, 6);
         QCOMPARE(notes[1].Right, u"вторая"_s);
         QCOMPARE(notes[1].CheckWord, QString());
+        QCOMPARE(notes[0].CheckWords.size(), 1);
+        QCOMPARE(notes[0].CheckWords[0].Word, u"ошибка"_s);
+        QCOMPARE(notes[0].CheckWords[0].Vowel, -1);
+        QVERIFY(notes[1].CheckWords.isEmpty());
+        QCOMPARE(notes[2].Line, 7);
+        QVERIFY(notes[2].CheckWords.isEmpty());
 
         const QStringList faults = Messages(folder.Faults);
         const QString at = u"dictation 01, mistakes (01.mistakes.txt), line %1 [mistakes file]: "_s;
         QVERIFY2(faults.contains(at.arg(2) + u"an empty line; one line per planted mistake, nothing between"_s),
                  qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(faults.contains(at.arg(7)
+                                + u"the check word in «ош+бка» the + must stand right before the stressed "_s
+                                  u"vowel"_s));
         for (const int line : {3, 4, 5}) {
             const bool found = std::any_of(faults.begin(), faults.end(), [&](const QString& f) {
                 return f.startsWith(at.arg(line) + u"«"_s) && f.contains(u"is not of the form"_s);
@@ -136,6 +145,57 @@ private slots:
         QVERIFY(faults.contains(u"dictation 02, mistakes (02.mistakes.txt) [file]: names the mistakes of a dictation "_s
                                 u"that has no texts"_s));
         QVERIFY2(TextFaults(folder).isEmpty(), qPrintable(Messages(TextFaults(folder)).join(QLatin1Char('\n'))));
+    }
+
+    // A check word field as the reader reads it once for the rules, the key
+    // and the worksheets: its words without marks, the vowel a + marks, and
+    // the accented form they print (no accent on ё, which shows its stress).
+    void checkWords_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QList<int>>("vowels");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("problem");
+
+        QTest::newRow("plain") << u"лес"_s << QStringList{u"лес"_s} << QList<int>{-1} << u"лес"_s << QString();
+        QTest::newRow("+ on a vowel") << u"р+еки"_s << QStringList{u"реки"_s} << QList<int>{0} << u"ре\u0301ки"_s
+                                      << QString();
+        QTest::newRow("+ on the first letter")
+            << u"+окна"_s << QStringList{u"окна"_s} << QList<int>{0} << u"о\u0301кна"_s << QString();
+        QTest::newRow("+ on ё") << u"зел+ёный"_s << QStringList{u"зелёный"_s} << QList<int>{1} << u"зелёный"_s
+                                << QString();
+        QTest::newRow("+ on a capital") << u"Р+ЕКИ"_s << QStringList{u"реки"_s} << QList<int>{0} << u"РЕ\u0301КИ"_s
+                                        << QString();
+        QTest::newRow("two words and a dash") << u"гриб — гр+ибы"_s << QStringList{u"гриб"_s, u"грибы"_s}
+                                              << QList<int>{-1, 0} << u"гриб — гри\u0301бы"_s << QString();
+        QTest::newRow("a question") << u"что делать?"_s << QStringList{u"что"_s, u"делать"_s} << QList<int>{-1, -1}
+                                    << u"что делать?"_s << QString();
+        QTest::newRow("+ before a consonant") << u"ош+бка"_s << QStringList{} << QList<int>{} << u"ошбка"_s
+                                              << u"in «ош+бка» the + must stand right before the stressed vowel"_s;
+        QTest::newRow("two marks") << u"м+ол+око"_s << QStringList{} << QList<int>{} << u"мо\u0301ло\u0301ко"_s
+                                   << u"«м+ол+око» marks more than one stressed vowel with +"_s;
+    }
+
+    void checkWords()
+    {
+        QFETCH(QString, field);
+        QFETCH(QStringList, words);
+        QFETCH(QList<int>, vowels);
+        QFETCH(QString, shown);
+        QFETCH(QString, problem);
+        QString found;
+        const QList<TStressedWord> read = StressedWords(field, &found);
+        QStringList readWords;
+        QList<int> readVowels;
+        for (const TStressedWord& word : read) {
+            readWords.append(word.Word);
+            readVowels.append(word.Vowel);
+        }
+        QCOMPARE(readWords, words);
+        QCOMPARE(readVowels, vowels);
+        QCOMPARE(found, problem);
+        QCOMPARE(Accented(field), shown);
     }
 
     // The stress list: the phrase's words without the mark, which word holds

@@ -1,5 +1,7 @@
 #include "mistake_rules.h"
 
+#include "word_lists.h"
+
 #include <algorithm>
 
 namespace {
@@ -9,12 +11,15 @@ using K = EMistakeKind;
 // Where in the word a rule's edit must stand.
 enum class EPlace { Anywhere, Prefix, Ending, VerbEnding, AfterSibilant, TsyaTsya, SoftSign, Separating };
 
+using T = ETopic;
+
 struct TRuleRow {
     const char16_t* Name;
     QList<EMistakeKind> Kinds;
     bool NeedsCheckWord;
     bool Core;
     EPlace Place;
+    ETopic Topic = T::Other;
 };
 
 const QList<TRuleRow>& Rows()
@@ -24,7 +29,8 @@ const QList<TRuleRow>& Rows()
          {K::UnstressedVowel, K::Vowel},
          true,
          true,
-         EPlace::Anywhere},
+         EPlace::Anywhere,
+         T::RootVowel},
         {u"словарное слово",
          {K::UnstressedVowel, K::Vowel, K::SibilantO, K::VoicedVoiceless, K::GBeforeK, K::ClusterDropped,
           K::DoubleSingle, K::SingleDoubled, K::SoftSignDropped},
@@ -36,24 +42,28 @@ const QList<TRuleRow>& Rows()
           K::PrefixSplit},
          false,
          true,
-         EPlace::Prefix},
+         EPlace::Prefix,
+         T::Prefix},
         {u"суффикс", {K::UnstressedVowel, K::Vowel}, false, false, EPlace::Anywhere},
         {u"безударное окончание имени существительного",
          {K::UnstressedVowel, K::Vowel, K::YuEnding},
          false,
          true,
-         EPlace::Ending},
+         EPlace::Ending,
+         T::CaseEnding},
         {u"безударное окончание имени прилагательного",
          {K::UnstressedVowel, K::Vowel, K::YuEnding},
          false,
          true,
-         EPlace::Ending},
-        {u"окончания -ого, -его", {K::OgoEgo}, false, false, EPlace::Anywhere},
+         EPlace::Ending,
+         T::CaseEnding},
+        {u"окончания -ого, -его", {K::OgoEgo}, false, false, EPlace::Anywhere, T::CaseEnding},
         {u"безударное личное окончание глагола",
          {K::UnstressedVowel, K::Vowel, K::YuEnding},
          false,
          true,
-         EPlace::VerbEnding},
+         EPlace::VerbEnding,
+         T::PersonalEnding},
         {u"-тся и -ться", {K::SoftSignDropped, K::SoftSignAdded}, false, true, EPlace::TsyaTsya},
         {u"ь после шипящих", {K::SoftSignDropped, K::SoftSignAdded}, false, true, EPlace::AfterSibilant},
         {u"ь — показатель мягкости", {K::SoftSignDropped}, false, false, EPlace::SoftSign},
@@ -85,8 +95,6 @@ const TRuleRow* RowOf(const QString& name)
     }
     return nullptr;
 }
-
-bool IsSibilantLetter(QChar c) { return QStringView(u"жшчщ").contains(c); }
 
 QChar At(const QString& s, qsizetype i) { return i >= 0 && i < s.size() ? s[i] : QChar(); }
 
@@ -159,7 +167,7 @@ const QList<TMistakeRule>& MistakeRules()
     static const QList<TMistakeRule> rules = [] {
         QList<TMistakeRule> list;
         for (const TRuleRow& row : Rows())
-            list.append({QString::fromUtf16(row.Name), row.Kinds, row.NeedsCheckWord, row.Core});
+            list.append({QString::fromUtf16(row.Name), row.Topic, row.Kinds, row.NeedsCheckWord, row.Core});
         return list;
     }();
     return rules;
@@ -177,6 +185,8 @@ const TMistakeRule* FindMistakeRule(const QString& name)
 QString RootVowelRule() { return QString::fromUtf16(Rows().front().Name); }
 
 QString PairedConsonantRule() { return QStringLiteral("парная согласная"); }
+
+QString PersonalEndingRule() { return QStringLiteral("безударное личное окончание глагола"); }
 
 TEditPlace PlaceOf(const TEdit& edit, const QString& folded)
 {
@@ -286,26 +296,4 @@ TNoteMatch MatchNotes(const QList<TEdit>& edits, const QList<TMistakeNote>& note
             match.UnmatchedNotes.append(static_cast<int>(j));
     }
     return match;
-}
-
-QList<TCheckWord> CheckWords(const QString& field)
-{
-    QList<TCheckWord> words;
-    for (const QString& token : field.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        TCheckWord word;
-        int vowels = 0;
-        for (const QChar c : token) {
-            if (c == u'+') {
-                word.Vowel = vowels;
-                continue;
-            }
-            if (!c.isLetter())
-                continue;
-            vowels += IsVowelLetter(c) ? 1 : 0;
-            word.Word += c.toLower();
-        }
-        if (!word.Word.isEmpty())
-            words.append(word);
-    }
-    return words;
 }

@@ -12,8 +12,19 @@
 // name: the kinds of edit it fits and, for some, where in the word the edit
 // must stand (a prefix at the start, an ending at the end, ь after a
 // sibilant). docs/writing.md gives the same table in words.
+// The topics the catalogue's balance is counted by (docs/writing.md,
+// "Balance"): every rule belongs to one.
+enum class ETopic {
+    RootVowel,  // безударная гласная в корне
+    Prefix,     // приставка
+    CaseEnding, // безударные окончания существительных и прилагательных, -ого/-его
+    PersonalEnding, // безударные личные окончания глаголов
+    Other,
+};
+
 struct TMistakeRule {
     QString Name;
+    ETopic Topic = ETopic::Other;
     QList<EMistakeKind> Kinds;
     bool NeedsCheckWord = false;
     // A core topic of fourth-year spelling: the catalogue trains it in
@@ -24,9 +35,10 @@ struct TMistakeRule {
 const QList<TMistakeRule>& MistakeRules();
 const TMistakeRule* FindMistakeRule(const QString& name);
 
-// The rule name for a vowel of the root checked by stress.
+// The rule names some rules of the checks single out.
 QString RootVowelRule();
 QString PairedConsonantRule();
+QString PersonalEndingRule();
 
 // The word of the folded correct text an edit lies in, lower case without
 // the marks around it, and the place of the edit in it (for an insertion at
@@ -50,11 +62,3 @@ struct TNoteMatch {
     QList<int> UnmatchedNotes; // lines that name no edit
 };
 TNoteMatch MatchNotes(const QList<TEdit>& edits, const QList<TMistakeNote>& notes, const QString& folded);
-
-// A check word as written in the file, with + before a vowel to give its
-// stress by hand: the word without the mark, and the vowel (-1: none given).
-struct TCheckWord {
-    QString Word;
-    int Vowel = -1;
-};
-QList<TCheckWord> CheckWords(const QString& field);

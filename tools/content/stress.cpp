@@ -1,6 +1,6 @@
 #include "stress.h"
 
-#include "data_folder.h"
+#include "letters.h"
 
 #include <espeak-ng/speak_lib.h>
 

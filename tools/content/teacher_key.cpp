@@ -1,8 +1,10 @@
 #include "teacher_key.h"
 
-#include "comparison.h"
-#include "content_checks.h"
+#include "analysis.h"
+#include "balance.h"
 #include "mistake_rules.h"
+#include "standard.h"
+#include "word_lists.h"
 
 #include <QMap>
 
@@ -51,26 +53,6 @@ QString Cell(const QString& text)
     return cell;
 }
 
-// A check word as the key shows it: the + that gives its stress becomes an
-// accent over the vowel.
-QString ShownCheckWord(const QString& field)
-{
-    QString shown;
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] != u'+') {
-            shown += field[i];
-            continue;
-        }
-        if (i + 1 < field.size()) {
-            shown += field[i + 1];
-            if (field[i + 1].toLower() != u'ё')
-                shown += QChar(0x0301);
-            ++i;
-        }
-    }
-    return shown;
-}
-
 // "1–3, 5, 7 (2)": dictation numbers, runs joined by a dash, the count of
 // mistakes in brackets where it is more than one.
 QString Numbers(const QMap<int, int>& counts)
@@ -99,38 +81,56 @@ QString Numbers(const QMap<int, int>& counts)
     return parts.join(QStringLiteral(", "));
 }
 
-struct TKeyEntry {
-    const TContentEntry* Entry = nullptr;
-    TComparison Cmp;
-    QList<int> NoteOfEdit; // empty: the dictation names no rules yet
-};
+// The balance of topics against the standard's figures.
+void WriteBalance(QTextStream& s, const TCatalogueBalance& balance)
+{
+    auto row = [&](const QString& topic, const TTopicCount& count, int total, const QString& norm) {
+        s << "| " << topic << " | " << count.Mistakes << " | " << Percent(count.Mistakes, total) << " % | "
+          << count.Passages() << " | " << norm << " |\n";
+    };
+    const TTopicCount personal = balance.Topic(ETopic::PersonalEnding);
+    s << "\n## Равновесие тем\n\n"
+         "Сколько ошибок каталога приходится на главные темы четвёртого класса: доля от всех "
+         "ошибок, число диктантов с этой темой и норма, которой держится каталог.\n\n"
+         "| Тема | Ошибок | Доля | Диктантов | Норма |\n"
+         "|---|---:|---:|---:|---|\n";
+    row(QStringLiteral("безударная гласная в корне"), balance.Topic(ETopic::RootVowel), balance.Edits,
+        QStringLiteral("самая частая тема"));
+    row(QStringLiteral("безударные гласные о/а, е/и, всего"), balance.UnstressedVowels, balance.Edits,
+        QStringLiteral("не меньше %1 %").arg(kMinUnstressedPercent));
+    row(QStringLiteral("приставка"), balance.Topic(ETopic::Prefix), balance.Edits,
+        QStringLiteral("не больше %1 %, не больше %2 в диктанте").arg(kMaxPrefixPercent).arg(kMaxPrefixPerPassage));
+    row(QStringLiteral("безударные окончания существительных и прилагательных, -ого, -его"),
+        balance.Topic(ETopic::CaseEnding), balance.Edits,
+        QStringLiteral("не меньше %1 %, не меньше чем в %2 диктантах")
+            .arg(kMinCaseEndingPercent)
+            .arg(kMinCaseEndingPassages));
+    row(QStringLiteral("безударные личные окончания глаголов"), personal, balance.Edits,
+        QStringLiteral("не меньше %1 %, не меньше чем в %2 диктантах")
+            .arg(kMinPersonalEndingPercent)
+            .arg(kMinPersonalEndingPassages));
+    row(QStringLiteral("из них II спряжения"), balance.SecondConjugation, personal.Mistakes,
+        QStringLiteral("не меньше %1/%2 личных окончаний")
+            .arg(kMinSecondConjugationNumerator)
+            .arg(kMinSecondConjugationDenominator));
+    row(QStringLiteral("из них I спряжения"), balance.FirstConjugation, personal.Mistakes, QStringLiteral("—"));
+    s << "\nВсего ошибок: " << balance.Edits << ".";
+    if (!balance.UnknownConjugation.isEmpty())
+        s << " Спряжение не указано у " << balance.UnknownConjugation.size()
+          << " личных окончаний: для них в файле ошибок нет проверочного слова — неопределённой формы глагола.";
+    s << "\n";
+}
 
 } // namespace
 
 QString TeacherKey(const TContentFolder& folder)
 {
-    QList<TKeyEntry> entries;
-    for (const TContentEntry& entry : folder.Entries) {
-        if (!entry.Correct || !entry.Error)
-            continue;
-        const TEntryParts parts = SplitEntry(entry);
-        TKeyEntry key{&entry, Compare(parts.CorrectText, parts.ErrorText), {}};
-        if (entry.Mistakes)
-            key.NoteOfEdit = MatchNotes(key.Cmp.Edits, entry.Mistakes->Notes, key.Cmp.Correct.Text).NoteOfEdit;
-        entries.append(key);
-    }
-
-    QMap<QString, QMap<int, int>> byRule;
+    const QList<TAnalysedEntry> entries = AnalyseFolder(folder);
+    const TCatalogueBalance balance = BalanceOf(entries);
     QMap<int, int> unnamed;
-    for (const TKeyEntry& key : entries) {
-        if (key.NoteOfEdit.isEmpty()) {
-            unnamed.insert(key.Entry->Number, 1);
-            continue;
-        }
-        for (const int note : key.NoteOfEdit) {
-            if (note >= 0)
-                ++byRule[key.Entry->Mistakes->Notes[note].Rule][key.Entry->Number];
-        }
+    for (const TAnalysedEntry& key : entries) {
+        if (!key.HasMistakes())
+            unnamed.insert(key.Number(), 1);
     }
 
     QString out;
@@ -155,24 +155,23 @@ QString TeacherKey(const TContentFolder& folder)
          "| Правило | Ошибок | Диктанты |\n"
          "|---|---:|---|\n";
     for (const TMistakeRule& rule : MistakeRules()) {
-        const QMap<int, int> counts = byRule.value(rule.Name);
-        int total = 0;
-        for (const int n : counts)
-            total += n;
+        const QMap<int, int> counts = balance.ByRule.value(rule.Name).PerPassage;
+        const int total = balance.ByRule.value(rule.Name).Mistakes;
         s << "| " << rule.Name << " | " << (total > 0 ? QString::number(total) : QStringLiteral("—")) << " | "
           << (counts.isEmpty() ? QStringLiteral("—") : Numbers(counts)) << " |\n";
     }
     if (!unnamed.isEmpty())
         s << (unnamed.size() == 1 ? "\nВ диктанте " : "\nВ диктантах ") << Numbers(unnamed)
           << " правила ещё не указаны: для их ошибок ключ называет только вид ошибки.\n";
+    WriteBalance(s, balance);
 
-    for (const TKeyEntry& key : entries) {
+    for (const TAnalysedEntry& key : entries) {
         const TComparison& cmp = key.Cmp;
         const qsizetype words = Words(cmp.Correct.Text).size();
-        s << "\n## Диктант " << key.Entry->Number << "\n\n"
+        s << "\n## Диктант " << key.Number() << "\n\n"
           << "«" << Opening(cmp.Correct.Text) << "» — " << Counted(words, u"слово", u"слова", u"слов") << ", "
           << Counted(cmp.Edits.size(), u"ошибка", u"ошибки", u"ошибок") << ".\n\n";
-        if (key.NoteOfEdit.isEmpty())
+        if (!key.HasMistakes())
             s << "| № | Написано | Правильно | Ошибка |\n"
               << "|---:|---|---|---|\n";
         else
@@ -183,17 +182,16 @@ QString TeacherKey(const TContentFolder& folder)
             const TEdit& edit = cmp.Edits[i];
             const QString kind = edit.Kind ? KindName(*edit.Kind) : QStringLiteral("не распознана");
             s << "| " << ++row << " | " << Cell(edit.Written) << " | " << Cell(edit.Right) << " | ";
-            if (key.NoteOfEdit.isEmpty()) {
+            if (!key.HasMistakes()) {
                 s << kind << " |\n";
                 continue;
             }
-            const int note = key.NoteOfEdit[i];
-            if (note < 0) {
+            const TMistakeNote* line = key.NoteOf(i);
+            if (line == nullptr) {
                 s << kind << " | |\n";
                 continue;
             }
-            const TMistakeNote& line = key.Entry->Mistakes->Notes[note];
-            s << Cell(line.Rule) << " | " << Cell(ShownCheckWord(line.CheckWord)) << " |\n";
+            s << Cell(line->Rule) << " | " << Cell(line->ShownCheckWord) << " |\n";
         }
     }
     s.flush();

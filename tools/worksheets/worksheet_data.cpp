@@ -2,21 +2,6 @@
 
 #include "data_folder.h"
 
-namespace {
-
-// "р+еки" as the key prints it: the stressed vowel with an acute accent.
-QString Accented(QString word)
-{
-    for (qsizetype i = word.indexOf(QLatin1Char('+')); i >= 0 && i + 1 < word.size();
-         i = word.indexOf(QLatin1Char('+'), i)) {
-        word.remove(i, 1);
-        word.insert(i + 1, QChar(0x0301));
-    }
-    return word;
-}
-
-} // namespace
-
 QList<TSheetDictation> ReadSheetDictations(const QString& dataDir, QString& problem)
 {
     const TContentFolder folder = ReadContentFolder(dataDir);
@@ -40,7 +25,7 @@ QList<TSheetDictation> ReadSheetDictations(const QString& dataDir, QString& prob
         d.CorrectLines = parts.CorrectText;
         d.Note = parts.Note.trimmed();
         for (const TMistakeNote& note : entry.Mistakes->Notes)
-            d.Mistakes.append({note.Written, note.Right, note.Rule, Accented(note.CheckWord)});
+            d.Mistakes.append({note.Written, note.Right, note.Rule, note.ShownCheckWord});
         dictations.append(d);
     }
     if (dictations.isEmpty())

@@ -1,0 +1,10 @@
+#include "registry.h"
+
+const QList<TRuleFamily>& RuleFamilies()
+{
+    static const QList<TRuleFamily> families = {
+        EntryFormRules(),  PlantedEditRules(),    StressRules(), SchoolRules(),   AnnotationRules(),
+        DictionaryRules(), CatalogueShapeRules(), TopicRules(),  SamenessRules(),
+    };
+    return families;
+}

@@ -1,0 +1,179 @@
+// The balance of topics over the catalogue (docs/writing.md, "Balance"):
+// unstressed vowels at least 45 % of all edits and every core topic in
+// several passages; and, behind the balance gate, prefixes few and spread,
+// the case endings and personal endings of the fourth year in strength,
+// both conjugations, the root vowel the largest topic.
+
+#include "balance.h"
+#include "registry.h"
+#include "standard.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+QString Share(int n, int total) { return QStringLiteral("%1 of %2 (%3 %)").arg(n).arg(total).arg(Percent(n, total)); }
+
+// The passages a topic stands in, for a message: "in 3 passages: 01, 04 (2), 07".
+QString Where(const TTopicCount& count)
+{
+    if (count.PerPassage.isEmpty())
+        return QStringLiteral("in no passage");
+    return QStringLiteral("in %1 %2: %3")
+        .arg(count.Passages())
+        .arg(count.Passages() == 1 ? QStringLiteral("passage") : QStringLiteral("passages"))
+        .arg(PassageList(count.PerPassage));
+}
+
+void CheckUnstressedShare(const TCheckContext& context, QList<TFault>& faults)
+{
+    const TCatalogueBalance balance = BalanceOf(context.Entries);
+    const int unstressed = balance.UnstressedVowels.Mistakes;
+    const int edits = balance.Edits;
+    if (edits == 0 || unstressed * 100 < kMinUnstressedPercent * edits)
+        AddCatalogueFault(faults, QStringLiteral("unstressed vowels"),
+                          QStringLiteral("%1 of %2 edits (%3 %) are unstressed vowels о -> а, е -> и; at least %4 % "
+                                         "wanted")
+                              .arg(unstressed)
+                              .arg(edits)
+                              .arg(Percent(unstressed, edits))
+                              .arg(kMinUnstressedPercent));
+}
+
+void CheckCoreTopics(const TCheckContext& context, QList<TFault>& faults)
+{
+    QHash<QString, QSet<int>> passages;
+    for (const TAnalysedEntry& entry : context.Entries) {
+        if (!entry.HasMistakes())
+            continue;
+        for (const TMistakeNote& note : entry.Entry->Mistakes->Notes)
+            passages[note.Rule].insert(entry.Number());
+    }
+    for (const TMistakeRule& rule : MistakeRules()) {
+        const qsizetype count = passages.value(rule.Name).size();
+        if (rule.Core && count < kMinPassagesPerCoreRule)
+            AddCatalogueFault(faults, QStringLiteral("core topics"),
+                              QStringLiteral("«%1» is trained in %2 passages; every core topic of fourth-year "
+                                             "spelling in at least %3")
+                                  .arg(rule.Name)
+                                  .arg(count)
+                                  .arg(kMinPassagesPerCoreRule));
+    }
+}
+
+// Prefixes are few (a class learns "every па- is wrong") and spread out.
+void CheckPrefixes(const TCheckContext& context, QList<TFault>& faults)
+{
+    const TCatalogueBalance balance = BalanceOf(context.Entries);
+    const TTopicCount prefixes = balance.Topic(ETopic::Prefix);
+    if (prefixes.Mistakes * 100 > kMaxPrefixPercent * balance.Edits)
+        AddCatalogueFault(faults, QStringLiteral("prefix share"),
+                          QStringLiteral("«приставка» names %1 edits; at most %2 % wanted, %3")
+                              .arg(Share(prefixes.Mistakes, balance.Edits))
+                              .arg(kMaxPrefixPercent)
+                              .arg(Where(prefixes)));
+    for (auto it = prefixes.PerPassage.cbegin(); it != prefixes.PerPassage.cend(); ++it) {
+        if (it.value() > kMaxPrefixPerPassage)
+            faults.append({it.key(), ESide::Mistakes, 0, QStringLiteral("prefixes in a passage"),
+                           QStringLiteral("%1 prefix mistakes; at most %2 in one passage")
+                               .arg(it.value())
+                               .arg(kMaxPrefixPerPassage)});
+    }
+}
+
+// The unstressed case endings of nouns and adjectives, -ого/-его with them.
+void CheckCaseEndings(const TCheckContext& context, QList<TFault>& faults)
+{
+    const TCatalogueBalance balance = BalanceOf(context.Entries);
+    const TTopicCount endings = balance.Topic(ETopic::CaseEnding);
+    if (endings.Mistakes * 100 < kMinCaseEndingPercent * balance.Edits)
+        AddCatalogueFault(faults, QStringLiteral("case endings"),
+                          QStringLiteral("the case endings of nouns and adjectives (with -ого, -его) are %1 edits; at "
+                                         "least %2 % wanted, %3")
+                              .arg(Share(endings.Mistakes, balance.Edits))
+                              .arg(kMinCaseEndingPercent)
+                              .arg(Where(endings)));
+    if (endings.Passages() < kMinCaseEndingPassages)
+        AddCatalogueFault(faults, QStringLiteral("case endings"),
+                          QStringLiteral("the case endings of nouns and adjectives stand %1; in at least %2 wanted")
+                              .arg(Where(endings))
+                              .arg(kMinCaseEndingPassages));
+}
+
+// The unstressed personal endings of verbs, of both conjugations.
+void CheckPersonalEndings(const TCheckContext& context, QList<TFault>& faults)
+{
+    const TCatalogueBalance balance = BalanceOf(context.Entries);
+    const TTopicCount endings = balance.Topic(ETopic::PersonalEnding);
+    if (endings.Mistakes * 100 < kMinPersonalEndingPercent * balance.Edits)
+        AddCatalogueFault(faults, QStringLiteral("personal endings"),
+                          QStringLiteral("the personal endings of verbs are %1 edits; at least %2 % wanted, %3")
+                              .arg(Share(endings.Mistakes, balance.Edits))
+                              .arg(kMinPersonalEndingPercent)
+                              .arg(Where(endings)));
+    if (endings.Passages() < kMinPersonalEndingPassages)
+        AddCatalogueFault(faults, QStringLiteral("personal endings"),
+                          QStringLiteral("the personal endings of verbs stand %1; in at least %2 wanted")
+                              .arg(Where(endings))
+                              .arg(kMinPersonalEndingPassages));
+    const int second = balance.SecondConjugation.Mistakes;
+    if (second * kMinSecondConjugationDenominator < kMinSecondConjugationNumerator * endings.Mistakes)
+        AddCatalogueFault(faults, QStringLiteral("second conjugation"),
+                          QStringLiteral("%1 personal endings are of the second conjugation; at least %2/%3 wanted; "
+                                         "second %4, first %5")
+                              .arg(Share(second, endings.Mistakes))
+                              .arg(kMinSecondConjugationNumerator)
+                              .arg(kMinSecondConjugationDenominator)
+                              .arg(Where(balance.SecondConjugation), Where(balance.FirstConjugation)));
+    for (const TUnknownConjugation& unknown : balance.UnknownConjugation)
+        faults.append({unknown.Dictation, ESide::Mistakes, unknown.Line, QStringLiteral("conjugation"),
+                       QStringLiteral("«%1 | %2»: give the verb's infinitive as the check word (ходим — ходить), so "
+                                      "that its conjugation is known")
+                           .arg(unknown.Written, unknown.Right)});
+}
+
+// The root vowel checked by stress stays the largest topic.
+void CheckLargestTopic(const TCheckContext& context, QList<TFault>& faults)
+{
+    const TCatalogueBalance balance = BalanceOf(context.Entries);
+    const int root = balance.Topic(ETopic::RootVowel).Mistakes;
+    QStringList larger;
+    for (auto it = balance.ByRule.cbegin(); it != balance.ByRule.cend(); ++it) {
+        if (it.key() != RootVowelRule() && it.value().Mistakes >= root)
+            larger.append(QStringLiteral("«%1» (%2)").arg(it.key()).arg(it.value().Mistakes));
+    }
+    const QList<QPair<ETopic, const char*>> groups = {
+        {ETopic::CaseEnding, "the case endings"},
+        {ETopic::PersonalEnding, "the personal endings"},
+    };
+    for (const auto& [topic, name] : groups) {
+        if (balance.Topic(topic).Mistakes > 0 && balance.Topic(topic).Mistakes >= root)
+            larger.append(QStringLiteral("%1 (%2)").arg(QLatin1String(name)).arg(balance.Topic(topic).Mistakes));
+    }
+    if (!larger.isEmpty())
+        AddCatalogueFault(
+            faults, QStringLiteral("largest topic"),
+            QStringLiteral("«%1» names %2 edits, and %3 as many or more; the root vowel stays the largest "
+                           "topic")
+                .arg(RootVowelRule())
+                .arg(root)
+                .arg(larger.join(QStringLiteral(", "))));
+}
+
+} // namespace
+
+TRuleFamily TopicRules()
+{
+    const EGate gate = EGate::CatalogueBalance;
+    return {"the balance of topics",
+            {
+                {"unstressed vowels at least 45 %", nullptr, CheckUnstressedShare},
+                {"every core topic in three passages", nullptr, CheckCoreTopics},
+                {"prefixes at most 10 %, 3 in a passage", nullptr, CheckPrefixes, gate},
+                {"case endings at least 12 %, in 15 passages", nullptr, CheckCaseEndings, gate},
+                {"personal endings at least 6 %, a third second conjugation, in 12 passages", nullptr,
+                 CheckPersonalEndings, gate},
+                {"the root vowel the largest topic", nullptr, CheckLargestTopic, gate},
+            }};
+}
