@@ -202,7 +202,7 @@ serve() {
     rm -f "$work/owner.out"
     "$owner_program" "${3:-serve}" "${2:-clipboard}" "$1" >"$work/owner.out" &
     serving=$!
-    wait_until 10 grep -q -x ready "$work/owner.out" || fail "selection_owner did not take the selection"
+    wait_until 30 grep -q -x ready "$work/owner.out" || fail "selection_owner did not take the selection"
 }
 
 unserve() {

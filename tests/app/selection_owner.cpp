@@ -406,7 +406,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "selection_owner: cannot read %s\n", argv[argc - 1]);
         return 1;
     }
-    std::string data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Read whole at once: tens of megabytes a character at a time take long
+    // in a sanitized build.
+    file.seekg(0, std::ios::end);
+    std::string data(static_cast<std::size_t>(file.tellg()), '\0');
+    file.seekg(0);
+    file.read(data.data(), static_cast<std::streamsize>(data.size()));
 
     Connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(Connection) != 0) {

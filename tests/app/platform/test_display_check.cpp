@@ -37,8 +37,8 @@ void TDisplayCheckTest::Choice_data()
     QTest::addColumn<bool>("xAsked");
 
     const QByteArray none;
-    QTest::newRow("Wayland from a console") << none << true << QByteArray("w-1") << QByteArray("tty") << none << true
-                                            << true << false << none << false;
+    QTest::newRow("Wayland from a console")
+        << none << true << QByteArray("w-1") << QByteArray("tty") << none << true << true << false << none << false;
     QTest::newRow("Wayland session") << none << true << QByteArray("w-1") << QByteArray("wayland") << none << true
                                      << true << false << none << false;
     QTest::newRow("Wayland session, the default socket")
@@ -89,9 +89,9 @@ void TDisplayCheckTest::Choice_data()
     QTest::newRow("wayland asked for, X not tried")
         << QByteArray("wayland") << false << none << none << QByteArray(":0") << true << false << true
         << Message("переменная WAYLAND_DISPLAY не задана", "WAYLAND_DISPLAY is not set") << false;
-    QTest::newRow("a list with arguments, the second serves") << QByteArray("wayland-egl:foo=1;xcb") << true
-                                                              << QByteArray("w-1") << none << QByteArray(":0") << true
-                                                              << false << true << none << true;
+    QTest::newRow("a list with arguments, the second serves")
+        << QByteArray("wayland-egl:foo=1;xcb") << true << QByteArray("w-1") << none << QByteArray(":0") << true << false
+        << true << none << true;
 }
 
 void TDisplayCheckTest::Choice()
