@@ -146,6 +146,7 @@ finish() {
     expected=$1
     if [ "${ended:-0}" -eq 1 ]; then
         ended=0
+        wait_until 30 gone "$pid" || { fail "the program did not end"; kill -KILL "$pid"; }
     elif alive; then
         "$closer" "Орфелька" 30 >/dev/null || fail "the window did not close"
     fi
@@ -428,6 +429,8 @@ case_huge_paste() {
 signal_ends() { # SIGNAL NUMBER: the signal's default action ends the program
     start; window || return
     kill -"$1" "$pid"
+    # The program ends by itself, a moment after the signal.
+    ended=1
     finish $((128 + $2))
 }
 
