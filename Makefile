@@ -1,13 +1,15 @@
 # The two commands of the README: `make run` and `make test`. `make run`
 # installs what the program needs, builds the program alone (optimised, in
 # build-run/) and starts it; `make test` installs what the suite needs,
-# builds everything and runs the whole suite headless.
+# builds everything and runs the whole suite headless. `make windows`
+# cross-builds the program for Windows, runs its suite under Wine and leaves
+# the installer and the portable zip in build-windows/.
 
 PRESET ?= default
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test bench package test-sanitize test-valgrind clean
+.PHONY: all deps configure build run test bench package test-sanitize test-valgrind windows clean
 
 all: build
 
@@ -20,8 +22,11 @@ configure: deps
 build: configure
 	@cmake --build --preset $(PRESET) --parallel $(JOBS)
 
+# The run preset builds with Ninja; a build-run/ made by another generator is
+# made anew.
 run:
 	@./scripts/install-deps run
+	@grep -qsx 'CMAKE_GENERATOR:INTERNAL=Ninja' build-run/CMakeCache.txt || rm -rf build-run
 	@cmake --preset run >/dev/null
 	@cmake --build --preset run --parallel $(JOBS)
 	@./build-run/bin/orfelka
@@ -49,6 +54,17 @@ test-valgrind:
 
 package: build
 	@cmake --build --preset $(PRESET) --target package
+
+# Qt for Windows is built once into a cache outside the tree
+# (scripts/build-qt-windows); the worksheets and the build-time tools come
+# from a small build for this machine in build-windows-host/.
+windows:
+	@./scripts/install-deps windows
+	@cmake --preset windows-host >/dev/null
+	@cmake --build --preset windows-host --parallel $(JOBS)
+	@qt=$$(./scripts/build-qt-windows --jobs $(JOBS)) && \
+		ORFELKA_QT_WINDOWS="$$qt" cmake --workflow --preset windows
+	@ls build-windows/orfelka-*-setup.exe build-windows/orfelka-*-windows.zip
 
 clean:
 	@rm -rf build build-*

@@ -8,6 +8,7 @@
 // --profile=Select41|Panes41 chooses all dictations, or sets their texts into
 // two plain panes, once and then N times.
 
+#include "accessible_factory.h"
 #include "bench_settings.h"
 #include "ratio_reporter.h"
 
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
         int qtArgc = 1;
         char* qtArgv[] = {argv[0], nullptr};
         QApplication app(qtArgc, qtArgv);
+        InstallAccessibility();
         if (std::strcmp(profiled, "Select41") == 0 || std::strcmp(profiled, "Panes41") == 0)
             return ProfileSelection(profiled, warmCount);
         return ProfileStartUp(profiled, warmCount);
@@ -85,6 +87,7 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+    InstallAccessibility();
 
     std::vector<TComparison> table;
     RegisterWindowBenchmarks(settings, table);

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int kWidth = 851;
-constexpr int kHeight = 613;
+constexpr int Width = 851;
+constexpr int Height = 613;
 
 QPlainTextEdit* MakePane(QWidget* parent, int top)
 {
@@ -19,7 +19,7 @@ QPlainTextEdit* MakePane(QWidget* parent, int top)
 void SetUpWindow(QWidget& window)
 {
     window.setWindowTitle(QStringLiteral("Орфелька"));
-    window.setFixedSize(kWidth, kHeight);
+    window.setFixedSize(Width, Height);
 }
 
 } // namespace

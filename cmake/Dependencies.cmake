@@ -1,5 +1,6 @@
 # The optional parts of the build and the libraries each needs. The program
-# itself needs only Qt. The authoring tools (tools/) are switched on and off
+# itself needs only Qt, and on X11 libxcb for three behaviours of its own
+# (ORFELKA_WITH_X11). The authoring tools (tools/) are switched on and off
 # whole by ORFELKA_BUILD_AUTHORING_TOOLS: of them the content checks and the
 # teacher's key need hunspell and espeak-ng with its Russian dictionary, the
 # worksheets Qt alone. The tests need libxcb for their outside X client; the
@@ -15,6 +16,12 @@ option(ORFELKA_BUILD_TESTS "Build the test suite" ON)
 option(ORFELKA_BUILD_BENCHMARKS "Build the benchmarks" ON)
 option(ORFELKA_BUILD_AUTHORING_TOOLS
     "Build the authoring tools over data/: the content checks, the teacher's key and the worksheets" ON)
+if(UNIX AND NOT APPLE)
+    set(orfelka_x11_default ON)
+else()
+    set(orfelka_x11_default OFF)
+endif()
+option(ORFELKA_WITH_X11 "Ask the X server through libxcb: the display check, the window's loss, its frame" ${orfelka_x11_default})
 option(ORFELKA_REQUIRE_ALL "Fail to configure when a library of an enabled part is missing" OFF)
 # The thresholds of the catalogue's balance (topics, lemmas, check words,
 # docs/writing.md) are held by the suite, the key and `orfelka-key --check`
@@ -23,6 +30,11 @@ option(ORFELKA_CATALOGUE_BALANCE "Hold data/ to the balance of topics, lemmas an
 # The two parts of the authoring tools follow the one switch.
 set(ORFELKA_BUILD_CONTENT_TOOLS ${ORFELKA_BUILD_AUTHORING_TOOLS})
 set(ORFELKA_BUILD_WORKSHEETS ${ORFELKA_BUILD_AUTHORING_TOOLS})
+# A cross build runs no authoring tool: it ships the worksheets that the build
+# for the build machine made (cmake/HostTools.cmake).
+if(CMAKE_CROSSCOMPILING)
+    set(ORFELKA_BUILD_CONTENT_TOOLS OFF)
+endif()
 
 find_package(PkgConfig QUIET)
 
@@ -41,6 +53,17 @@ macro(orfelka_part_needs option missing package)
     message(STATUS "${missing} not found (Debian package ${package}): ${option} is off")
     set(${option} OFF)
 endmacro()
+
+# libxcb, found once: PkgConfig::XCB serves the program's platform room and
+# the tests' outside X client alike.
+if(ORFELKA_WITH_X11 OR ORFELKA_BUILD_TESTS)
+    if(PkgConfig_FOUND)
+        pkg_check_modules(XCB QUIET IMPORTED_TARGET xcb)
+    endif()
+endif()
+if(ORFELKA_WITH_X11 AND NOT XCB_FOUND)
+    orfelka_part_needs(ORFELKA_WITH_X11 "libxcb" libxcb1-dev)
+endif()
 
 if(ORFELKA_BUILD_CONTENT_TOOLS)
     if(PkgConfig_FOUND)
@@ -67,10 +90,8 @@ if(ORFELKA_BUILD_CONTENT_TOOLS)
     endif()
 endif()
 
-if(ORFELKA_BUILD_TESTS)
-    if(PkgConfig_FOUND)
-        pkg_check_modules(XCB QUIET IMPORTED_TARGET xcb)
-    endif()
+# The tests' outside X client; a Windows build runs no X11 tests.
+if(ORFELKA_BUILD_TESTS AND NOT WIN32)
     if(NOT XCB_FOUND)
         orfelka_part_needs(ORFELKA_BUILD_TESTS "libxcb" libxcb1-dev)
     endif()
@@ -88,6 +109,8 @@ if(ORFELKA_BUILD_BENCHMARKS)
     endif()
 endif()
 
+add_feature_info("X11" ORFELKA_WITH_X11
+    "the display check, the main window's loss and its frame asked of the window manager (libxcb)")
 add_feature_info("Authoring tools" ORFELKA_BUILD_AUTHORING_TOOLS "tools/: checks, key and worksheets over data/")
 add_feature_info("Content checks and teacher's key" ORFELKA_BUILD_CONTENT_TOOLS
     "the rules of every dictation and docs/key.md (hunspell, espeak-ng)")

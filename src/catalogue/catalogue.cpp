@@ -12,7 +12,7 @@ QStringList LinesOf(std::ptrdiff_t first, std::ptrdiff_t count)
     QStringList lines;
     lines.reserve(count);
     for (std::ptrdiff_t i = first; i < first + count; ++i) {
-        const orfelka::data::TRawLine& raw = orfelka::data::kLines[i];
+        const orfelka::data::TRawLine& raw = orfelka::data::Lines[i];
         // The literals live for the whole run, so the strings can point at
         // them instead of copying.
         lines.append(QString::fromRawData(reinterpret_cast<const QChar*>(raw.Text), raw.Length));
@@ -23,9 +23,9 @@ QStringList LinesOf(std::ptrdiff_t first, std::ptrdiff_t count)
 QList<TDictation> BuiltInEntries()
 {
     QList<TDictation> entries;
-    entries.reserve(orfelka::data::kEntryCount);
-    for (int i = 0; i < orfelka::data::kEntryCount; ++i) {
-        const orfelka::data::TRawEntry& raw = orfelka::data::kEntries[i];
+    entries.reserve(orfelka::data::EntryCount);
+    for (int i = 0; i < orfelka::data::EntryCount; ++i) {
+        const orfelka::data::TRawEntry& raw = orfelka::data::Entries[i];
         entries.append(TDictation{raw.Number, LinesOf(raw.ErrorFirst, raw.ErrorCount),
                                   LinesOf(raw.CorrectFirst, raw.CorrectCount)});
     }

@@ -20,8 +20,8 @@ struct TRawEntry {
     std::ptrdiff_t CorrectCount;
 };
 
-extern const TRawLine kLines[];
-extern const TRawEntry kEntries[];
-extern const int kEntryCount;
+extern const TRawLine Lines[];
+extern const TRawEntry Entries[];
+extern const int EntryCount;
 
 } // namespace orfelka::data

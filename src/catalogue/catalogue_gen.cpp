@@ -69,7 +69,7 @@ int main(int argc, char** argv)
     s << "// Generated from data/ by orfelka-catalogue-gen. Do not edit.\n"
          "#include \"catalogue_data.h\"\n\n"
          "namespace orfelka::data {\n\n"
-         "const TRawLine kLines[] = {\n";
+         "const TRawLine Lines[] = {\n";
     qsizetype lineIndex = 0;
     QString table;
     QTextStream t(&table);
@@ -88,9 +88,9 @@ int main(int argc, char** argv)
           << ", " << entry.Correct->Lines.size() << "},\n";
     }
     t.flush();
-    s << "};\n\nconst TRawEntry kEntries[] = {\n"
+    s << "};\n\nconst TRawEntry Entries[] = {\n"
       << table << "};\n\n"
-      << "const int kEntryCount = " << folder.Entries.size() << ";\n\n"
+      << "const int EntryCount = " << folder.Entries.size() << ";\n\n"
       << "} // namespace orfelka::data\n";
     s.flush();
 

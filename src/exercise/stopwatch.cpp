@@ -4,7 +4,7 @@
 
 namespace {
 
-const QString kSeparator = QStringLiteral(" : ");
+const QString Separator = QStringLiteral(" : ");
 
 } // namespace
 
@@ -29,7 +29,7 @@ void TStopwatch::Tick()
     if (Seconds >= 60) {
         Minutes = WrappingIncrement(Minutes);
         Seconds = 0;
-        MinutesPrefix = QString::number(Minutes) + kSeparator;
+        MinutesPrefix = QString::number(Minutes) + Separator;
         SecondsText = QStringLiteral("0");
     } else {
         SecondsText = QString::number(Seconds);

@@ -63,16 +63,6 @@ constexpr int ButtonTop(int n) { return ButtonPitch * (n - 1); }
 
 constexpr QRect ButtonRect(int n) { return {0, ButtonTop(n), ButtonWidth, ButtonHeight}; }
 
-// Where a window of outer size `outer` stands after its first showing:
-// centred on the primary screen `screen`, both divisions dropping any
-// remainder, never left of or above the top-left corner of `desktop`.
-inline QPoint CentredOn(QSize outer, const QRect& screen, const QRect& desktop)
-{
-    const int left = screen.left() + (screen.width() - outer.width()) / 2;
-    const int top = screen.top() + (screen.height() - outer.height()) / 2;
-    return {left < desktop.left() ? desktop.left() : left, top < desktop.top() ? desktop.top() : top};
-}
-
 // The ticker's period in milliseconds.
 inline constexpr int TickerPeriod = 1000;
 

@@ -13,15 +13,15 @@
 
 class THostWindow {
 public:
-    enum class TWait { Active, Exposed };
+    enum class EWait { Active, Exposed };
 
     THostWindow() { Window.resize(Design::ClientSize); }
 
     // Shows the window; true once it is active (or drawn).
-    bool Show(TWait wait = TWait::Active)
+    bool Show(EWait wait = EWait::Active)
     {
         Window.show();
-        if (wait == TWait::Exposed)
+        if (wait == EWait::Exposed)
             return QTest::qWaitForWindowExposed(&Window);
         QApplication::setActiveWindow(&Window);
         return QTest::qWaitForWindowActive(&Window);

@@ -95,61 +95,85 @@ QString FirstDifference(const TVisibleState& expected, const TVisibleState& actu
     return out.isEmpty() ? QString() : out.first();
 }
 
+TEvent TEvent::Of(EKind kind, int n, int x, int y)
+{
+    TEvent event;
+    event.Kind = kind;
+    event.N = n;
+    event.X = x;
+    event.Y = y;
+    return event;
+}
+
+TEvent TEvent::Typing(const QString& text)
+{
+    TEvent event = Of(EKind::Type);
+    event.Text = text;
+    return event;
+}
+
+TEvent TEvent::Scrolling(EScroll action, int position)
+{
+    TEvent event = Of(EKind::Scroll, position);
+    event.Action = action;
+    return event;
+}
+
 QString TEvent::Describe() const
 {
     const QString at = QStringLiteral(" at %1‰, %2‰").arg(X).arg(Y);
     switch (Kind) {
-    case TKind::ClickDictation:
+    case EKind::ClickDictation:
         return QStringLiteral("click B%1").arg(N) + at;
-    case TKind::ClickCheck:
+    case EKind::ClickCheck:
         return QStringLiteral("click Button1");
-    case TKind::ClickCounter:
+    case EKind::ClickCounter:
         return QStringLiteral("click the counter's place") + at;
-    case TKind::DoubleClickCounter:
+    case EKind::DoubleClickCounter:
         return QStringLiteral("double-click the counter's place") + at;
-    case TKind::ClickWorkingPane:
+    case EKind::ClickWorkingPane:
         return QStringLiteral("click Memo1") + at;
-    case TKind::ClickAnswerPane:
+    case EKind::ClickAnswerPane:
         return QStringLiteral("click Memo2's place") + at;
-    case TKind::Ticks:
+    case EKind::Ticks:
         return N == 1 ? QStringLiteral("tick") : QStringLiteral("%1 ticks").arg(N);
-    case TKind::Tab:
+    case EKind::Tab:
         return QStringLiteral("Tab");
-    case TKind::Backtab:
+    case EKind::Backtab:
         return QStringLiteral("Shift+Tab");
-    case TKind::Left:
+    case EKind::Left:
         return QStringLiteral("Left");
-    case TKind::Right:
+    case EKind::Right:
         return QStringLiteral("Right");
-    case TKind::Up:
+    case EKind::Up:
         return QStringLiteral("Up");
-    case TKind::Down:
+    case EKind::Down:
         return QStringLiteral("Down");
-    case TKind::Space:
+    case EKind::Space:
         return QStringLiteral("Space");
-    case TKind::Return:
+    case EKind::Return:
         return QStringLiteral("Return");
-    case TKind::Enter:
+    case EKind::Enter:
         return QStringLiteral("Enter (keypad)");
-    case TKind::Type:
+    case EKind::Type:
         return QStringLiteral("type ") + Quoted(Text);
-    case TKind::Paste:
+    case EKind::Paste:
         return QStringLiteral("paste ") + Quoted(Text);
-    case TKind::Scroll:
+    case EKind::Scroll:
         switch (Action) {
-        case TScroll::StepDown:
+        case EScroll::StepDown:
             return QStringLiteral("scroll bar: arrow down");
-        case TScroll::StepUp:
+        case EScroll::StepUp:
             return QStringLiteral("scroll bar: arrow up");
-        case TScroll::PageDown:
+        case EScroll::PageDown:
             return QStringLiteral("scroll bar: page down");
-        case TScroll::PageUp:
+        case EScroll::PageUp:
             return QStringLiteral("scroll bar: page up");
-        case TScroll::Top:
+        case EScroll::Top:
             return QStringLiteral("scroll bar: top");
-        case TScroll::Bottom:
+        case EScroll::Bottom:
             return QStringLiteral("scroll bar: bottom");
-        case TScroll::Drag:
+        case EScroll::Drag:
             return QStringLiteral("scroll bar: drag the thumb to %1").arg(N);
         }
     }
@@ -160,7 +184,7 @@ QList<TEvent> GenerateEvents(quint64 seed, int count)
 {
     const std::array<quint32, 2> seeds = {static_cast<quint32>(seed), static_cast<quint32>(seed >> 32)};
     QRandomGenerator random(seeds.data(), static_cast<qsizetype>(seeds.size()));
-    using K = TEvent::TKind;
+    using K = TEvent::EKind;
     // Weights per thousand.
     const std::array<std::pair<K, int>, 19> weights = {{
         {K::ClickDictation, 110},
@@ -217,7 +241,7 @@ QList<TEvent> GenerateEvents(quint64 seed, int count)
             event.Text = random.bounded(10) == 0 ? QString() : RandomText(random, random.bounded(1, 25), true);
             break;
         case K::Scroll:
-            event.Action = static_cast<TEvent::TScroll>(random.bounded(7));
+            event.Action = static_cast<TEvent::EScroll>(random.bounded(7));
             event.N = random.bounded(-20, TReferenceModel::MaxScroll + 21);
             break;
         default:

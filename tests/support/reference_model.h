@@ -43,7 +43,7 @@ QString FirstDifference(const TVisibleState& expected, const TVisibleState& actu
 // One user event, or one tick of the ticker. Every event can come in every
 // state: what it does there is the model's business.
 struct TEvent {
-    enum class TKind {
+    enum class EKind {
         ClickDictation, // press and release on button N; X, Y pick the point
         ClickCheck,
         ClickCounter, // at the counter's place, shown or not; X, Y pick the point
@@ -64,16 +64,22 @@ struct TEvent {
         Paste,  // Text through the clipboard, then Ctrl+V
         Scroll, // Action on the list's scroll bar; Drag takes the thumb to N
     };
-    enum class TScroll { StepDown, StepUp, PageDown, PageUp, Top, Bottom, Drag };
+    enum class EScroll { StepDown, StepUp, PageDown, PageUp, Top, Bottom, Drag };
 
-    TKind Kind = TKind::Tab;
+    EKind Kind = EKind::Tab;
     int N = 0;
     int X = 0; // per mille of the free width
     int Y = 0; // per mille of the free height
-    TScroll Action = TScroll::StepDown;
+    EScroll Action = EScroll::StepDown;
     QString Text;
 
     QString Describe() const;
+
+    // The events tests write by hand: `kind` with N = n at the middle of its
+    // target, typing `text`, a scroll bar's `action`.
+    static TEvent Of(EKind kind, int n = 0, int x = 500, int y = 500);
+    static TEvent Typing(const QString& text);
+    static TEvent Scrolling(EScroll action, int position = 0);
 };
 
 // `count` events from `seed`, the same on every machine.

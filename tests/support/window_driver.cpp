@@ -46,48 +46,32 @@ QString SameField(const QString& difference) { return difference.section(QLatin1
 
 TWindowDriver::TWindowDriver() = default;
 
-QPushButton* TWindowDriver::DictationButton(int n) const { return Shown.DictationButton(n); }
-
-QPushButton* TWindowDriver::CheckButton() const { return Shown.Control<QPushButton>(QStringLiteral("Button1")); }
-
-QLabel* TWindowDriver::Label(int n) const { return Shown.Control<QLabel>(QStringLiteral("Label%1").arg(n)); }
-
-TTextPane* TWindowDriver::Pane(int n) const { return Shown.Control<TTextPane>(QStringLiteral("Memo%1").arg(n)); }
-
-QTimer* TWindowDriver::Ticker() const { return &Shown.Ticker(); }
-
-QScrollArea* TWindowDriver::List() const { return Shown.List(); }
-
-QScrollBar& TWindowDriver::Bar() const { return Shown.Bar(); }
-
-int TWindowDriver::ContentPosition() const { return Shown.ContentPosition(); }
-
 TVisibleState TWindowDriver::Read() const
 {
     TVisibleState state;
-    state.Number = Label(3)->text();
-    state.Working = Pane(1)->Text();
-    state.WorkingReadOnly = Pane(1)->isReadOnly();
-    state.Answer = Pane(2)->Text();
-    state.AnswerShown = Pane(2)->isVisible();
-    state.Counter = Label(5)->text();
-    state.CounterShown = Label(5)->isVisible();
-    state.Stopwatch = Label(4)->text();
-    state.TickerOn = Ticker()->isActive();
+    state.Number = Shown.Label(3)->text();
+    state.Working = Shown.Pane(1)->Text();
+    state.WorkingReadOnly = Shown.Pane(1)->isReadOnly();
+    state.Answer = Shown.Pane(2)->Text();
+    state.AnswerShown = Shown.Pane(2)->isVisible();
+    state.Counter = Shown.Label(5)->text();
+    state.CounterShown = Shown.Label(5)->isVisible();
+    state.Stopwatch = Shown.Label(4)->text();
+    state.TickerOn = Shown.Ticker().isActive();
     const QWidget* focus = QApplication::focusWidget();
     state.Focus = focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
-    state.Scroll = ContentPosition();
+    state.Scroll = Shown.ContentPosition();
     return state;
 }
 
 QString TWindowDriver::BrokenRule() const
 {
-    if (Pane(2)->isEnabled() || !Pane(2)->isReadOnly())
+    if (Shown.Pane(2)->isEnabled() || !Shown.Pane(2)->isReadOnly())
         return QStringLiteral("answer pane: no longer disabled and read-only");
-    if (Bar().value() != ContentPosition())
+    if (Shown.Bar().value() != Shown.ContentPosition())
         return QStringLiteral("scroll: the scroll bar says %1, the list stands at %2")
-            .arg(Bar().value())
-            .arg(ContentPosition());
+            .arg(Shown.Bar().value())
+            .arg(Shown.ContentPosition());
     if (QApplication::activeWindow() != Shown.Form.get())
         return QStringLiteral("focus: the window is no longer active");
     return {};
@@ -113,12 +97,13 @@ bool TWindowDriver::Tick() { return Shown.Tick(); }
 QString TWindowDriver::DragThumb(int position, TReferenceModel& model)
 {
     // The list stays put while the thumb is held and jumps when it is let go.
-    QScrollBar& bar = Bar();
+    QScrollBar& bar = Shown.Bar();
     bar.setSliderDown(true);
     bar.setSliderPosition(position);
     QString difference;
-    if (ContentPosition() != model.Scroll())
-        difference = QStringLiteral("scroll: the list moved to %1 while the thumb was held").arg(ContentPosition());
+    if (Shown.ContentPosition() != model.Scroll())
+        difference =
+            QStringLiteral("scroll: the list moved to %1 while the thumb was held").arg(Shown.ContentPosition());
     bar.setSliderDown(false);
     model.ScrollTo(position);
     return difference;
@@ -127,8 +112,8 @@ QString TWindowDriver::DragThumb(int position, TReferenceModel& model)
 void TWindowDriver::ClickDictation(const TEvent& event, TReferenceModel& model)
 {
     const int n = event.N;
-    QPushButton* button = DictationButton(n);
-    QWidget* viewport = List()->viewport();
+    QPushButton* button = Shown.DictationButton(n);
+    QWidget* viewport = Shown.List()->viewport();
     int top = button->mapTo(viewport, QPoint(0, 0)).y();
     if (top >= Visible || top + button->height() <= 0) {
         // Out of sight: the user first drags the list until it shows.
@@ -157,13 +142,13 @@ void TWindowDriver::CaretToEndIfUnknown(TReferenceModel& model)
 
 QString TWindowDriver::Perform(const TEvent& event, TReferenceModel& model)
 {
-    using K = TEvent::TKind;
+    using K = TEvent::EKind;
     switch (event.Kind) {
     case K::ClickDictation:
         ClickDictation(event, model);
         break;
     case K::ClickCheck:
-        ClickAt(CheckButton()->mapTo(Shown.Form.get(), CheckButton()->rect().center()));
+        ClickAt(Shown.CheckButton()->mapTo(Shown.Form.get(), Shown.CheckButton()->rect().center()));
         model.ClickCheck();
         break;
     case K::ClickCounter:
@@ -247,31 +232,31 @@ QString TWindowDriver::Perform(const TEvent& event, TReferenceModel& model)
         break;
     case K::Scroll:
         switch (event.Action) {
-        case TEvent::TScroll::StepDown:
-            Bar().triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        case TEvent::EScroll::StepDown:
+            Shown.Bar().triggerAction(QAbstractSlider::SliderSingleStepAdd);
             model.ScrollBy(TReferenceModel::ScrollStep);
             break;
-        case TEvent::TScroll::StepUp:
-            Bar().triggerAction(QAbstractSlider::SliderSingleStepSub);
+        case TEvent::EScroll::StepUp:
+            Shown.Bar().triggerAction(QAbstractSlider::SliderSingleStepSub);
             model.ScrollBy(-TReferenceModel::ScrollStep);
             break;
-        case TEvent::TScroll::PageDown:
-            Bar().triggerAction(QAbstractSlider::SliderPageStepAdd);
+        case TEvent::EScroll::PageDown:
+            Shown.Bar().triggerAction(QAbstractSlider::SliderPageStepAdd);
             model.ScrollBy(Visible);
             break;
-        case TEvent::TScroll::PageUp:
-            Bar().triggerAction(QAbstractSlider::SliderPageStepSub);
+        case TEvent::EScroll::PageUp:
+            Shown.Bar().triggerAction(QAbstractSlider::SliderPageStepSub);
             model.ScrollBy(-Visible);
             break;
-        case TEvent::TScroll::Top:
-            Bar().triggerAction(QAbstractSlider::SliderToMinimum);
+        case TEvent::EScroll::Top:
+            Shown.Bar().triggerAction(QAbstractSlider::SliderToMinimum);
             model.ScrollTo(0);
             break;
-        case TEvent::TScroll::Bottom:
-            Bar().triggerAction(QAbstractSlider::SliderToMaximum);
+        case TEvent::EScroll::Bottom:
+            Shown.Bar().triggerAction(QAbstractSlider::SliderToMaximum);
             model.ScrollTo(TReferenceModel::MaxScroll);
             break;
-        case TEvent::TScroll::Drag:
+        case TEvent::EScroll::Drag:
             return DragThumb(event.N, model);
         }
         break;

@@ -45,17 +45,8 @@ public:
     // ticker's own timer never ticks by itself here, however slow the run.
     bool Tick();
 
-    QPushButton* DictationButton(int n) const;
-    QPushButton* CheckButton() const;
-    QLabel* Label(int n) const;
-    TTextPane* Pane(int n) const;
-    QTimer* Ticker() const;
-    QScrollArea* List() const;
-    QScrollBar& Bar() const;
-
-    // Where the list's content stands: the distance from its top to the top
-    // of the visible area, as drawn.
-    int ContentPosition() const;
+    // The window itself, and its controls by name.
+    const TShownWindow& Window() const { return Shown; }
 
     void ClickAt(QPoint inWindow);
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString());

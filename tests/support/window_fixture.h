@@ -6,10 +6,12 @@
 // the window, and the ticker's ticks without waiting for a clock. The
 // ticker's own timer never ticks by itself here (TTickGate).
 
+#include "accessible_factory.h"
 #include "design.h"
 #include "text_pane.h"
 #include "tick_gate.h"
 #include "unit1.h"
+#include "user_input.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -31,14 +33,14 @@ public:
     // Waiting for the window to become active needs a platform that
     // activates windows (offscreen does; a bare X server without a window
     // manager does not), so pixel tests wait for it to be drawn only.
-    enum class TWait { Active, Exposed };
+    enum class EWait { Active, Exposed };
 
-    explicit TShownWindow(TWait wait = TWait::Active)
-        : Form(std::make_unique<TForm1>()),
+    explicit TShownWindow(EWait wait = EWait::Active)
+        : Form((InstallAccessibility(), std::make_unique<TForm1>())),
           Gate(std::make_unique<TTickGate>(Ticker()))
     {
         Form->show();
-        if (wait == TWait::Active) {
+        if (wait == EWait::Active) {
             QApplication::setActiveWindow(Form.get());
             Active = QTest::qWaitForWindowActive(Form.get());
         } else {
@@ -91,6 +93,11 @@ public:
         return QStringLiteral("<no control %1>").arg(name);
     }
 
+    // The controls by their designed names.
+    QPushButton* CheckButton() const { return Control<QPushButton>(QStringLiteral("Button1")); }
+    QLabel* Label(int n) const { return Control<QLabel>(QStringLiteral("Label%1").arg(n)); }
+    TTextPane* Pane(int n) const { return Control<TTextPane>(QStringLiteral("Memo%1").arg(n)); }
+
     // The dictation list and its parts.
     QPushButton* DictationButton(int n) const { return Control<QPushButton>(Design::ButtonName(n)); }
     QScrollArea* List() const { return Control<QScrollArea>(QStringLiteral("ScrollBox1")); }
@@ -110,14 +117,7 @@ public:
     // top of the visible area, as drawn.
     int ContentPosition() const { return -TopInView(1); }
 
-    // The name of the widget that has the keyboard focus, empty for none.
-    static QString FocusName()
-    {
-        const QWidget* focus = QApplication::focusWidget();
-        return focus != nullptr ? focus->objectName() : QString();
-    }
-
     std::unique_ptr<TForm1> Form;
     std::unique_ptr<TTickGate> Gate;
-    bool Active = false; // active, or drawn for TWait::Exposed
+    bool Active = false; // active, or drawn for EWait::Exposed
 };

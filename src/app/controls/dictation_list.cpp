@@ -3,7 +3,7 @@
 #include "enter_click.h"
 #include "focus_cue.h"
 #include "left_press.h"
-#include "window_colour.h"
+#include "palette.h"
 
 #include <QColor>
 #include <QEvent>
@@ -57,15 +57,19 @@ TDictationList::TDictationList(int count, const QFont& font, const QColor& capti
     content->setFocusPolicy(Qt::NoFocus);
     int bottom = 0;
     for (int n = 1; n <= count; ++n) {
-        // The digits made once, for caption and name alike.
+        // The digits made once, for caption and name alike, and joined
+        // without QString::arg, which cost a window 0.06 M instructions.
         const QString digits = QString::number(n);
         auto* button = new QPushButton(QStringLiteral("Диктант") + digits, content);
         button->setObjectName(QStringLiteral("B") + digits);
         button->setGeometry(0, ButtonPitch * (n - 1), ButtonWidth, ButtonHeight);
         // The list's own filter gives its buttons Enter (see ClickOnEnter)
-        // and the focus on a left press.
+        // and the focus on a left press. One filter for all, not one object
+        // per behaviour per button: measured, the two extra filter objects
+        // on each of 41 buttons and a search of the buttons for every event
+        // cost a later window 0.28 M instructions (docs/performance.md).
         button->installEventFilter(this);
-        PressWithLeftButtonOnly(*button, TLeftPressFilter::Caller);
+        PressWithLeftButtonOnly(*button, ELeftPressFilter::Caller);
         ShowFocusCue(*button);
         connect(button, &QAbstractButton::clicked, this, [this, n] { emit Chosen(n); });
         Buttons.append(button);
@@ -100,7 +104,8 @@ void TDictationList::ScrollIntoView(const QWidget& child)
 bool TDictationList::eventFilter(QObject* watched, QEvent* event)
 {
     // Every event of every button passes here; only four kinds matter, and
-    // only they look for the button among the 41.
+    // only they look for the button among the 41 (the search for every
+    // event was measurable in a window's start-up).
     const QEvent::Type type = event->type();
     if (type != QEvent::FocusIn && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
         && type != QEvent::KeyPress)

@@ -9,10 +9,10 @@ class QPushButton;
 // Responsible for the buttons themselves (names, captions, places at a pitch
 // of 40 px, tab order), for bringing a button fully into view with no margin
 // when the focus comes to it (not when the window gets the focus back), for
-// arrow keys that move the focus between the buttons with
-// wrap-around, for Enter clicking a focused button, and for the scroll bar's
-// steps (8 px per arrow, the visible height per page, no tracking while the
-// thumb is dragged). The list itself never takes the focus.
+// arrow keys that move the focus between the buttons with wrap-around, for
+// Enter clicking a focused button, and for the scroll bar's steps (8 px per
+// arrow, the visible height per page, no tracking while the thumb is
+// dragged). The list itself never takes the focus.
 //
 // It knows nothing of the exercise: a click on button n is announced by
 // Chosen(n), and the window decides what that means. Font, caption colour and

@@ -1,5 +1,7 @@
 #include "focus_cue.h"
 
+#include "palette.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QPainter>
@@ -11,8 +13,7 @@
 
 namespace {
 
-const QColor CueColour(0, 0, 128); // navy: over 10:1 against a button's face
-constexpr int CueInset = 2;        // from the button's edge, inside its border
+constexpr int CueInset = 2; // from the button's edge, inside its border
 constexpr int CueWidth = 2;
 
 class TFocusCueStyle : public QProxyStyle {
@@ -50,10 +51,10 @@ private:
     {
         const QRect outer = rect.adjusted(CueInset, CueInset, -CueInset, -CueInset);
         painter.save();
-        painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), CueWidth), CueColour);
-        painter.fillRect(QRect(outer.left(), outer.bottom() - CueWidth + 1, outer.width(), CueWidth), CueColour);
-        painter.fillRect(QRect(outer.left(), outer.top(), CueWidth, outer.height()), CueColour);
-        painter.fillRect(QRect(outer.right() - CueWidth + 1, outer.top(), CueWidth, outer.height()), CueColour);
+        painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), CueWidth), FocusCueColour());
+        painter.fillRect(QRect(outer.left(), outer.bottom() - CueWidth + 1, outer.width(), CueWidth), FocusCueColour());
+        painter.fillRect(QRect(outer.left(), outer.top(), CueWidth, outer.height()), FocusCueColour());
+        painter.fillRect(QRect(outer.right() - CueWidth + 1, outer.top(), CueWidth, outer.height()), FocusCueColour());
         painter.restore();
     }
 };

@@ -31,10 +31,10 @@ private:
 
 } // namespace
 
-void PressWithLeftButtonOnly(QAbstractButton& button, TLeftPressFilter filter)
+void PressWithLeftButtonOnly(QAbstractButton& button, ELeftPressFilter filter)
 {
     button.setFocusPolicy(Qt::TabFocus);
-    if (filter == TLeftPressFilter::Own)
+    if (filter == ELeftPressFilter::Own)
         new TLeftPressFocus(button);
 }
 

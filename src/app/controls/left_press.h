@@ -10,11 +10,11 @@ class QEvent;
 // the keyboard (Tab, arrows) and from a left press or double click only;
 // other presses change nothing.
 //
-// With TLeftPressFilter::Caller the button gets no filter object of its own:
+// With ELeftPressFilter::Caller the button gets no filter object of its own:
 // a filter that already watches it calls FocusOnLeftPress with each of its
 // events before handling them.
-enum class TLeftPressFilter { Own, Caller };
-void PressWithLeftButtonOnly(QAbstractButton& button, TLeftPressFilter filter = TLeftPressFilter::Own);
+enum class ELeftPressFilter { Own, Caller };
+void PressWithLeftButtonOnly(QAbstractButton& button, ELeftPressFilter filter = ELeftPressFilter::Own);
 
 // A left press or double click on the enabled `button` gives it the focus,
 // as Qt's click focus would, before the button handles the press.

@@ -5,7 +5,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 
-TTextLabel::TTextLabel(const QString& objectName, TSizing sizing, QWidget* parent)
+TTextLabel::TTextLabel(const QString& objectName, ESizing sizing, QWidget* parent)
     : QLabel(parent),
       SizingMode(sizing)
 {
@@ -42,7 +42,7 @@ void TTextLabel::changeEvent(QEvent* event)
 
 void TTextLabel::FitToText()
 {
-    if (SizingMode != TSizing::ToText)
+    if (SizingMode != ESizing::ToText)
         return;
     const QString measured = text().isEmpty() ? QStringLiteral(" ") : text();
     const QFontMetrics metrics(font());
@@ -50,7 +50,7 @@ void TTextLabel::FitToText()
 }
 
 TClickLabel::TClickLabel(const QString& objectName, QWidget* parent)
-    : TTextLabel(objectName, TSizing::Fixed, parent)
+    : TTextLabel(objectName, ESizing::Fixed, parent)
 {
     setCursor(Qt::PointingHandCursor);
 }

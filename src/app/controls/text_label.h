@@ -9,14 +9,14 @@
 // its own font (an empty text as one blank), whenever it is created and
 // whenever SetText changes the text; its left and top edges stay put. A fixed
 // label keeps its box and cuts off what falls outside. A new font is
-// measured anew. Change the text through
-// SetText: QLabel::setText leaves the size alone.
+// measured anew. Change the text through SetText: QLabel::setText leaves the
+// size alone.
 class TTextLabel : public QLabel {
     Q_OBJECT
 public:
-    enum class TSizing { ToText, Fixed };
+    enum class ESizing { ToText, Fixed };
 
-    TTextLabel(const QString& objectName, TSizing sizing, QWidget* parent);
+    TTextLabel(const QString& objectName, ESizing sizing, QWidget* parent);
 
     void SetText(const QString& text);
 
@@ -26,7 +26,7 @@ protected:
 private:
     void FitToText();
 
-    TSizing SizingMode = TSizing::ToText;
+    ESizing SizingMode = ESizing::ToText;
 };
 
 // The counter label: a fixed label that raises Clicked for a press and a

@@ -1,5 +1,7 @@
 #include "text_pane.h"
 
+#include "palette.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QDropEvent>
@@ -13,7 +15,6 @@
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-const QColor DisabledText(109, 109, 109);
 
 bool HasFormats(const QMimeData* source) { return source != nullptr && !source->formats().isEmpty(); }
 
@@ -41,7 +42,7 @@ TTextPane::TTextPane(const QString& objectName, QWidget* parent)
     // is too faint on white for that).
     QPalette colours = palette();
     colours.setColor(QPalette::Disabled, QPalette::Base, colours.color(QPalette::Active, QPalette::Base));
-    colours.setColor(QPalette::Disabled, QPalette::Text, DisabledText);
+    colours.setColor(QPalette::Disabled, QPalette::Text, DisabledTextColour());
     setPalette(colours);
 }
 

@@ -11,8 +11,7 @@
 // goes on; QTimer::start() would begin a new one. SetEnabled(false) ends the
 // ticks at once. A timer that the system cannot give (it gave no timer id)
 // leaves the ticker off and raises std::runtime_error with a message for the
-// error box. What the ticks mean is
-// the window's business.
+// error box. What the ticks mean is the window's business.
 class TTicker : public QTimer {
     Q_OBJECT
 public:

@@ -18,7 +18,8 @@
 //
 // Returns the message for stderr, in Russian and in English, naming what
 // each platform tried is missing (both variables, where Qt would try both);
-// empty when a window can be opened.
+// empty when a window can be opened. On Windows always empty: a program
+// started there has the desktop to open its window on.
 QByteArray MissingDisplayMessage();
 
 // The variables the check reads and the questions it asks of the system,

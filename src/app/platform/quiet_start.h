@@ -4,7 +4,8 @@
 
 // What the environment of this process must say before the application
 // object is made, so that starting the program writes no file and starts no
-// other process.
+// other process. Both concern the free desktops' session bus and runtime
+// folder; on Windows they do nothing.
 //
 // Without a session bus address, libdbus would start a bus of its own
 // (dbus-launch, which writes ~/.dbus and leaves two processes running) when

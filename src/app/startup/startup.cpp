@@ -1,7 +1,9 @@
 #include "startup.h"
 
+#include "accessible_factory.h"
 #include "display_check.h"
 #include "orfelka_version.h"
+#include "platform_style.h"
 #include "qt_translation.h"
 #include "quiet_start.h"
 #include "session_manager.h"
@@ -9,6 +11,7 @@
 #include "window_loss.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
 
@@ -46,6 +49,8 @@ int RunOrfelka(char* programName)
     std::optional<TRuntimeFolderGuard> runtimeFolder(std::in_place);
     QApplication application(argc, argv);
     runtimeFolder.reset();
+    if (const QString style = PlatformStyleName(); !style.isEmpty())
+        QApplication::setStyle(style);
     InstallQtTranslation();
     NeverRestartWithTheSession();
     QApplication::setWindowIcon(ProgramIcon());
@@ -54,6 +59,8 @@ int RunOrfelka(char* programName)
     QCoreApplication::setApplicationVersion(QLatin1String(OrfelkaVersion));
     QGuiApplication::setDesktopFileName(QLatin1String(OrfelkaApplicationId));
 
+    // Before the window exists, so that its controls get our interfaces.
+    InstallAccessibility();
     TForm1 form1;
     form1.show();
     // Only on X11 may another client destroy the window.

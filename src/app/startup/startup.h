@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QIcon>
+class QIcon;
 
 // The program's start and end, and the few rules of the toolkit's
 // application object that Qt does not have by itself.

@@ -25,6 +25,15 @@ QFont ControlFont(int pixelSize)
     return font;
 }
 
+QFont WindowFont()
+{
+    QFont font = ControlFont(11);
+    static const QStringList families =
+        InstalledFamilies(QStringList{QStringLiteral("MS Sans Serif")} + ControlFontFamilies());
+    font.setFamilies(families);
+    return font;
+}
+
 QStringList InstalledFamilies(const QStringList& wanted)
 {
     // One look at the database's list: QFontDatabase::hasFamily would ask

@@ -14,6 +14,10 @@
 QStringList ControlFontFamilies();
 QFont ControlFont(int pixelSize);
 
+// The window's own font, which no visible text uses: "MS Sans Serif" at 11
+// pixels where installed, else the controls' face.
+QFont WindowFont();
+
 // The families of `wanted` that are installed, in their order; all of
 // `wanted` when none is. Qt resolves such a list to the same face as the
 // whole one, but without a fontconfig fallback search for every missing

@@ -1,6 +1,5 @@
 #include "unit1.h"
 
-#include "accessibility.h"
 #include "dictation_list.h"
 #include "enter_click.h"
 #include "error_box.h"
@@ -8,11 +7,11 @@
 #include "fonts.h"
 #include "frame_extents.h"
 #include "left_press.h"
+#include "palette.h"
 #include "placement.h"
 #include "text_label.h"
 #include "text_pane.h"
 #include "ticker.h"
-#include "window_colour.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -25,10 +24,6 @@
 
 namespace {
 
-const QColor Black(0, 0, 0);
-const QColor Navy(0, 0, 128);
-const QColor Red(255, 0, 0);
-
 void SetTextColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette colours = widget.palette();
@@ -36,7 +31,7 @@ void SetTextColour(QWidget& widget, QPalette::ColorRole role, const QColor& colo
     widget.setPalette(colours);
 }
 
-// Black text while usable; a disabled pane keeps the system's grey.
+// TextColour() text while usable; a disabled pane keeps the system's grey.
 void SetEnabledTextColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette colours = widget.palette();
@@ -48,7 +43,7 @@ void SetEnabledTextColour(QWidget& widget, QPalette::ColorRole role, const QColo
 TTextLabel* MakeLabel(QWidget* parent, const QString& name, int left, int top, int pixelSize, const QColor& colour,
                       const QString& text)
 {
-    auto* label = new TTextLabel(name, TTextLabel::TSizing::ToText, parent);
+    auto* label = new TTextLabel(name, TTextLabel::ESizing::ToText, parent);
     label->setFont(ControlFont(pixelSize));
     SetTextColour(*label, QPalette::WindowText, colour);
     label->move(left, top);
@@ -60,7 +55,7 @@ TTextPane* MakePane(QWidget* parent, const QString& name, int left, int top)
 {
     auto* pane = new TTextPane(name, parent);
     pane->setFont(ControlFont(19));
-    SetEnabledTextColour(*pane, QPalette::Text, Black);
+    SetEnabledTextColour(*pane, QPalette::Text, TextColour());
     pane->setGeometry(left, top, 673, 270);
     return pane;
 }
@@ -72,7 +67,6 @@ TForm1::TForm1(QWidget* parent)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    InstallAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Орфелька"));
     setFixedSize(ClientWidth, ClientHeight);
@@ -80,12 +74,7 @@ TForm1::TForm1(QWidget* parent)
     colours.setColor(QPalette::Window, WindowColour());
     setPalette(colours);
     setAutoFillBackground(true);
-    // The window's own font, which no visible text uses.
-    QFont font = ControlFont(11);
-    static const QStringList families =
-        InstalledFamilies(QStringList{QStringLiteral("MS Sans Serif")} + ControlFontFamilies());
-    font.setFamilies(families);
-    setFont(font);
+    setFont(WindowFont());
 
     CreateControls();
     DescribeForAccessibility();
@@ -96,29 +85,30 @@ TForm1::~TForm1() = default;
 
 void TForm1::CreateControls()
 {
-    Label1 = MakeLabel(this, QStringLiteral("Label1"), 184, 0, 21, Black, QStringLiteral("Найди ошибки в диктанте"));
-    Label3 = MakeLabel(this, QStringLiteral("Label3"), 448, 0, 21, Black, QString());
+    Label1 =
+        MakeLabel(this, QStringLiteral("Label1"), 184, 0, 21, TextColour(), QStringLiteral("Найди ошибки в диктанте"));
+    Label3 = MakeLabel(this, QStringLiteral("Label3"), 448, 0, 21, TextColour(), QString());
 
     Label5 = new TClickLabel(QStringLiteral("Label5"), this);
     Label5->setFont(ControlFont(24));
-    SetTextColour(*Label5, QPalette::WindowText, Red);
+    SetTextColour(*Label5, QPalette::WindowText, CounterColour());
     Label5->setGeometry(608, 0, 33, 25);
     Label5->SetText(QStringLiteral("0"));
     Label5->hide();
     connect(Label5, &TClickLabel::Clicked, this, &TForm1::Label5Click);
 
-    Label2 = MakeLabel(this, QStringLiteral("Label2"), 264, 298, 21, Navy, QStringLiteral("Проверь диктант"));
-    Label4 = MakeLabel(this, QStringLiteral("Label4"), 714, 512, 24, Navy, QString());
+    Label2 = MakeLabel(this, QStringLiteral("Label2"), 264, 298, 21, AccentColour(), QStringLiteral("Проверь диктант"));
+    Label4 = MakeLabel(this, QStringLiteral("Label4"), 714, 512, 24, AccentColour(), QString());
 
     // Created in tab order: the list's buttons, Button1, Memo1, Memo2.
-    ScrollBox1 = new TDictationList(TDictationCatalogue::BuiltIn().EntryCount(), ControlFont(19), Black, this);
+    ScrollBox1 = new TDictationList(TDictationCatalogue::BuiltIn().EntryCount(), ControlFont(19), TextColour(), this);
     ScrollBox1->setGeometry(696, 24, 145, 481);
     connect(ScrollBox1, &TDictationList::Chosen, this, &TForm1::BClick);
 
     Button1 = new QPushButton(QStringLiteral("Проверить"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setFont(ControlFont(19));
-    SetTextColour(*Button1, QPalette::ButtonText, Black);
+    SetTextColour(*Button1, QPalette::ButtonText, TextColour());
     Button1->setGeometry(712, 552, 113, 30);
     Button1->setAutoDefault(false);
     ClickOnEnter(*Button1);

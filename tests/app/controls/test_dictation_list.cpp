@@ -6,6 +6,7 @@
 #include "dictation_list.h"
 #include "enter_click.h"
 #include "host_window.h"
+#include "user_input.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -85,19 +86,6 @@ public:
     bool Active = false;
 };
 
-QString FocusName()
-{
-    QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QString();
-}
-
-void Press(int key)
-{
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QTest::keyClick(focus, static_cast<Qt::Key>(key));
-}
-
 } // namespace
 
 class TestDictationList : public QObject {
@@ -148,11 +136,11 @@ private slots:
         THost host;
         QVERIFY(host.Active);
         host.Outside->setFocus(Qt::OtherFocusReason);
-        Press(Qt::Key_Tab);
+        PressOnFocus(Qt::Key_Tab);
         QCOMPARE(FocusName(), QStringLiteral("B1"));
-        Press(Qt::Key_Backtab);
+        PressOnFocus(Qt::Key_Backtab);
         QCOMPARE(FocusName(), QStringLiteral("Outside"));
-        Press(Qt::Key_Backtab);
+        PressOnFocus(Qt::Key_Backtab);
         QCOMPARE(FocusName(), QStringLiteral("B41"));
 
         QTest::mouseClick(host.List->viewport(), Qt::LeftButton, {}, QPoint(Design::ButtonWidth + 5, 10));
@@ -234,7 +222,7 @@ private slots:
         QFETCH(int, scroll);
         THost host;
         host.FocusFrom(forward ? 0 : MaxScroll, from);
-        Press(forward ? Qt::Key_Tab : Qt::Key_Backtab);
+        PressOnFocus(forward ? Qt::Key_Tab : Qt::Key_Backtab);
         QCOMPARE(FocusName(), QStringLiteral("B%1").arg(forward ? from + 1 : from - 1));
         QCOMPARE(host.Scroll(), scroll);
     }
@@ -281,7 +269,7 @@ private slots:
         QFETCH(int, scroll);
         THost host;
         host.FocusFrom(0, from);
-        Press(key);
+        PressOnFocus(key);
         QCOMPARE(FocusName(), QStringLiteral("B%1").arg(to));
         QCOMPARE(host.Scroll(), scroll);
         QVERIFY(host.FullyInView(to));
@@ -291,7 +279,7 @@ private slots:
     {
         THost host;
         for (int step = 1; step <= Count; ++step) {
-            Press(Qt::Key_Down);
+            PressOnFocus(Qt::Key_Down);
             const int n = step % Count + 1;
             QCOMPARE(FocusName(), QStringLiteral("B%1").arg(n));
             QVERIFY2(host.FullyInView(n), qPrintable(QString::number(n)));
@@ -322,7 +310,7 @@ private slots:
         host.Button(3)->setEnabled(false);
         host.Button(41)->hide();
         host.FocusFrom(0, from);
-        Press(key);
+        PressOnFocus(key);
         QCOMPARE(FocusName(), QStringLiteral("B%1").arg(to));
     }
 
@@ -339,11 +327,11 @@ private slots:
         QFETCH(int, key);
         THost host;
         QSignalSpy chosen(host.List, &TDictationList::Chosen);
-        Press(key);
+        PressOnFocus(key);
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(chosen.at(0).at(0).toInt(), 1);
         host.FocusFrom(0, 17);
-        Press(key);
+        PressOnFocus(key);
         QCOMPARE(chosen.count(), 2);
         QCOMPARE(chosen.at(1).at(0).toInt(), 17);
         QCOMPARE(FocusName(), QStringLiteral("B17"));
@@ -429,7 +417,7 @@ private slots:
         QFETCH(int, key);
         THost host;
         host.FocusFrom(0, 13);
-        Press(key);
+        PressOnFocus(key);
         QCOMPARE(FocusName(), QStringLiteral("B13"));
         QCOMPARE(host.Scroll(), 33);
     }

@@ -24,14 +24,14 @@ class THost : public THostWindow {
 public:
     THost()
     {
-        Label = new TTextLabel(QStringLiteral("Label3"), TTextLabel::TSizing::ToText, &Window);
+        Label = new TTextLabel(QStringLiteral("Label3"), TTextLabel::ESizing::ToText, &Window);
         Label->setFont(ControlFont(Design::HeadingPixels));
         Label->move(Design::NumberCorner);
         Counter = new TClickLabel(QStringLiteral("Label5"), &Window);
         Counter->setFont(ControlFont(Design::CounterPixels));
         Counter->setGeometry(Design::CounterBox);
         Counter->SetText(QStringLiteral("0"));
-        Exposed = Show(TWait::Exposed);
+        Exposed = Show(EWait::Exposed);
     }
 
     QWindow* Handle() const { return Window.windowHandle(); }
@@ -111,7 +111,7 @@ private slots:
     void sizedAtCreationAndInANewFont()
     {
         QWidget parent;
-        TTextLabel label(QStringLiteral("Label4"), TTextLabel::TSizing::ToText, &parent);
+        TTextLabel label(QStringLiteral("Label4"), TTextLabel::ESizing::ToText, &parent);
         QCOMPARE(label.size(), Measured(label.font(), QStringLiteral(" ")));
         label.setFont(ControlFont(24));
         QCOMPARE(label.size(), Measured(ControlFont(24), QStringLiteral(" ")));

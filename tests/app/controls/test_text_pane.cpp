@@ -10,6 +10,7 @@
 #include "fonts.h"
 #include "host_window.h"
 #include "text_pane.h"
+#include "user_input.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
@@ -49,13 +50,6 @@ int DisplayLines(const QPlainTextEdit& pane, const QTextBlock& block)
     return block.layout()->lineCount();
 }
 
-// Types `text` into the focused `widget` key by key, Cyrillic included.
-void Type(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
 // Puts `text` into the focused pane the way `how` names: "paste" from the
 // clipboard, "drop" of plain text at the pane's top-left, "input method"
 // as a committed composition (a drop from outside inserts at the drop and
@@ -81,7 +75,7 @@ void Insert(TTextPane* pane, const QString& how, const QString& text)
         commit.setCommitString(text);
         QApplication::sendEvent(pane, &commit);
     } else if (how == QLatin1String("typing")) {
-        Type(pane, text);
+        TypeText(pane, text);
     } else if (how == QLatin1String("enter")) {
         QTest::keyClick(pane, Qt::Key_Return);
     }
@@ -135,7 +129,7 @@ private slots:
         QVERIFY(host.Active);
         host.Pane->SetText(QStringLiteral("Лето подходит к концу.\r\nУтро.\r\n"));
         QTest::keyClick(host.Pane, Qt::Key_Right); // after "Л"
-        Type(host.Pane, QStringLiteral("ё"));
+        TypeText(host.Pane, QStringLiteral("ё"));
         QTest::keyClick(host.Pane, Qt::Key_Return);
         QTest::keyClick(host.Pane, Qt::Key_End);
         QTest::keyClick(host.Pane, Qt::Key_Return, Qt::ShiftModifier); // a line separator in Qt
@@ -158,7 +152,7 @@ private slots:
         host.Pane->SetText(PaneText(lines));
         host.Pane->moveCursor(QTextCursor::End);
         host.Pane->verticalScrollBar()->setValue(host.Pane->verticalScrollBar()->maximum());
-        Type(host.Pane, QStringLiteral("правка"));
+        TypeText(host.Pane, QStringLiteral("правка"));
         QVERIFY(host.Pane->verticalScrollBar()->value() > 0);
 
         host.Pane->SetText(PaneText(lines));
@@ -185,7 +179,7 @@ private slots:
 
         host.Pane->SetReadOnly(false);
         QTest::keyClick(host.Pane, Qt::Key_Home);
-        Type(host.Pane, QStringLiteral("не"));
+        TypeText(host.Pane, QStringLiteral("не"));
         QCOMPARE(host.Pane->Text(), QStringLiteral("неисправленный текст\r\n"));
     }
 

@@ -4,8 +4,10 @@
 // it. The process's exit code is the program's. A state it cannot reach
 // ends the process with a fatal error instead.
 
+#include "error_box_watcher.h"
 #include "startup.h"
 #include "ticker.h"
+#include "user_input.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -37,12 +39,6 @@ void Click(const QString& name)
                       control.mapTo(Form, control.rect().center()));
 }
 
-void Type(const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, Form->windowHandle(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
 QString Text(const QString& name)
 {
     if (auto* label = qobject_cast<QLabel*>(&Control(name)))
@@ -56,24 +52,10 @@ void Expect(bool condition, const char* what)
         qFatal("state not reached: %s", what);
 }
 
-// Closes the error box by OK as soon as it shows.
-class TBoxCloser : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (auto* box = qobject_cast<QMessageBox*>(watched); box && event->type() == QEvent::Show)
-            QMetaObject::invokeMethod(
-                box, [box] { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
-        return false;
-    }
-};
-
 void FailTheTicker()
 {
-    qApp->installEventFilter(new TBoxCloser(qApp));
+    // Every error box is closed by OK as soon as it shows.
+    new TErrorBoxWatcher(qApp);
     Form->findChild<TTicker*>(QStringLiteral("Timer1"))->SetStarterForTesting([](QTimer&) {});
 }
 
@@ -83,7 +65,7 @@ void Drive(const QString& state)
         Expect(Text(QStringLiteral("Label3")).isEmpty(), "nothing chosen");
     } else if (state == QLatin1String("typed-before-choosing")) {
         Click(QStringLiteral("Memo1"));
-        Type(QStringLiteral("до выбора"));
+        TypeText(Form->windowHandle(), QStringLiteral("до выбора"));
         Expect(Text(QStringLiteral("Memo1")) == QStringLiteral("до выбора"), "typed");
     } else if (state == QLatin1String("running")) {
         Click(QStringLiteral("B7"));
@@ -91,7 +73,7 @@ void Drive(const QString& state)
     } else if (state == QLatin1String("running-with-edits")) {
         Click(QStringLiteral("B7"));
         Click(QStringLiteral("Memo1"));
-        Type(QStringLiteral("правка"));
+        TypeText(Form->windowHandle(), QStringLiteral("правка"));
         Expect(Text(QStringLiteral("Memo1")).contains(QStringLiteral("правка")), "edited");
     } else if (state == QLatin1String("checked") || state == QLatin1String("counted")) {
         Click(QStringLiteral("B12"));

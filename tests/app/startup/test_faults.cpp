@@ -5,6 +5,7 @@
 // choice works. And closing the window in every state ends the process with
 // exit code 0 (the program run by a helper, closed as by its close box).
 
+#include "error_box_watcher.h"
 #include "reference_model.h"
 #include "window_driver.h"
 
@@ -25,61 +26,12 @@ Q_DECLARE_METATYPE(TEvent)
 
 namespace {
 
-using K = TEvent::TKind;
+using K = TEvent::EKind;
 
-TEvent Event(K kind, int n = 0)
-{
-    TEvent event;
-    event.Kind = kind;
-    event.N = n;
-    event.X = 500;
-    event.Y = 500;
-    return event;
-}
-
-TEvent Typed(const QString& text)
-{
-    TEvent event = Event(K::Type);
-    event.Text = text;
-    return event;
-}
+TEvent Event(K kind, int n = 0) { return TEvent::Of(kind, n); }
 
 QString ErrorText(int n) { return PaneText(TDictationCatalogue::BuiltIn().Entry(n).ErrorText); }
 QString CorrectText(int n) { return PaneText(TDictationCatalogue::BuiltIn().Entry(n).CorrectText); }
-
-// Watches for the error box; reads it while it is open and closes it by OK,
-// as the user would.
-class TErrorBoxWatcher : public QObject {
-public:
-    TErrorBoxWatcher() { qApp->installEventFilter(this); }
-
-    int Count = 0;
-    QString Title;
-    QString Text;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-    QList<QMessageBox::StandardButton> Buttons;
-    bool Modal = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (box == nullptr || event->type() != QEvent::Show)
-            return false;
-        ++Count;
-        Title = box->windowTitle();
-        Text = box->text();
-        Icon = box->icon();
-        Modal = box->isModal();
-        Buttons.clear();
-        for (QAbstractButton* button : box->buttons())
-            Buttons << box->standardButton(button);
-        // Shown from inside exec(): the click comes from its own loop.
-        QMetaObject::invokeMethod(
-            box, [box] { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
-        return false;
-    }
-};
 
 // The window with a model beside it for the events of the set-up, and the
 // ticker's start that can be made to fail.
@@ -160,8 +112,12 @@ private slots:
         QTest::newRow("nothing chosen, by the space bar on the first button")
             << QList<TEvent>{} << QList<TEvent>{Event(K::Space)} << QStringLiteral("B1") << 1;
         QTest::newRow("checked with edits and a count, by a click")
-            << QList<TEvent>{Event(K::ClickDictation, 3), Event(K::ClickWorkingPane), Typed(QStringLiteral("правка ")),
-                             Event(K::ClickCheck),        Event(K::ClickCounter),     Event(K::ClickCounter),
+            << QList<TEvent>{Event(K::ClickDictation, 3),
+                             Event(K::ClickWorkingPane),
+                             TEvent::Typing(QStringLiteral("правка ")),
+                             Event(K::ClickCheck),
+                             Event(K::ClickCounter),
+                             Event(K::ClickCounter),
                              Event(K::ClickCounter)}
             << QList<TEvent>{Event(K::ClickDictation, 5)} << QStringLiteral("B5") << 5;
         QTest::newRow("checked, by Enter on a button reached by Shift+Tab")
@@ -217,7 +173,7 @@ private slots:
         QCOMPARE(box.Count, 1);
         VerifyRunning(window.Driver.Read(), failed);
         QVERIFY(window.Driver.Tick());
-        QCOMPARE(window.Driver.Label(4)->text(), QStringLiteral("0 : 1"));
+        QCOMPARE(window.Driver.Window().Label(4)->text(), QStringLiteral("0 : 1"));
     }
 
     // A running ticker is not started again, so nothing can fail.
@@ -232,7 +188,7 @@ private slots:
         QVERIFY2(window.Perform({Event(K::ClickDictation, 5), Event(K::Ticks, 1)}, difference), qPrintable(difference));
         QCOMPARE(box.Count, 0);
         QCOMPARE(window.Ticker().timerId(), timerId);
-        QCOMPARE(window.Driver.Label(4)->text(), QStringLiteral("0 : 1"));
+        QCOMPARE(window.Driver.Window().Label(4)->text(), QStringLiteral("0 : 1"));
     }
 
     // Each failed start is its own error; the state stays what the first
@@ -257,8 +213,8 @@ private slots:
 
         // "Проверить" with nothing chosen still changes nothing.
         window.Driver.Perform(Event(K::ClickCheck), ignored);
-        QVERIFY(!window.Driver.Pane(1)->isReadOnly());
-        QVERIFY(!window.Driver.Pane(2)->isVisible());
+        QVERIFY(!window.Driver.Window().Pane(1)->isReadOnly());
+        QVERIFY(!window.Driver.Window().Pane(2)->isVisible());
 
         window.RepairStarts();
         QVERIFY(window.Reactivate());
@@ -301,7 +257,7 @@ private slots:
         QCOMPARE(state.Counter, QStringLiteral("0"));
         QCOMPARE(state.Stopwatch, QString());
         window.Driver.Perform(Event(K::ClickCounter), ignored);
-        QCOMPARE(window.Driver.Label(5)->text(), QStringLiteral("1"));
+        QCOMPARE(window.Driver.Window().Label(5)->text(), QStringLiteral("1"));
 
         window.Driver.Perform(Event(K::ClickDictation, 5), ignored);
         VerifyRunning(window.Driver.Read(), 5);

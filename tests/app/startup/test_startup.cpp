@@ -45,7 +45,7 @@ struct TRunSeen {
     QString Title;
     QSize ClientSize;
     QPoint FramePosition;
-    QPoint CentredPosition;
+    QRect ScreenGeometry;
     QList<QSize> IconSizes;
     QString NumberText;
     bool CounterHidden = false;
@@ -84,9 +84,7 @@ void LookAtTheRunningProgram()
         seen.Title = form->windowTitle();
         seen.ClientSize = form->size();
         seen.FramePosition = form->frameGeometry().topLeft();
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        seen.CentredPosition =
-            Design::CentredOn(form->frameGeometry().size(), screen->geometry(), screen->virtualGeometry());
+        seen.ScreenGeometry = QGuiApplication::primaryScreen()->geometry();
         seen.IconSizes = QApplication::windowIcon().availableSizes();
         seen.NumberText = form->findChild<QLabel*>(QStringLiteral("Label3"))->text();
         seen.CounterHidden = form->findChild<QLabel*>(QStringLiteral("Label5"))->isHidden();
@@ -223,11 +221,19 @@ private slots:
         QCOMPARE(seen.Arguments, QStringList{QStringLiteral("/usr/bin/orfelka")});
         QCOMPARE(seen.Platform, QStringLiteral("offscreen"));
         QVERIFY(seen.Style.compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0);
+#if defined(Q_OS_WIN)
+        // The platform's themed look, not Qt's default for a platform
+        // without a theme.
+        QCOMPARE(seen.Style, QStringLiteral("windowsvista"));
+#endif
         QCOMPARE(seen.StyleSheet, QString());
         QCOMPARE(seen.Direction, Qt::LeftToRight);
         QCOMPARE(seen.Title, QStringLiteral("Орфелька"));
         QCOMPARE(seen.ClientSize, Design::ClientSize);
-        QCOMPARE(seen.FramePosition, seen.CentredPosition);
+        // Centred on the test's screen (tests/support/offscreen-screen.json):
+        // the outer 855 x 617, a frame of 2 px included.
+        QCOMPARE(seen.ScreenGeometry, QRect(0, 0, 1280, 1024));
+        QCOMPARE(seen.FramePosition, QPoint(212, 203));
         for (const int side : {16, 32, 48})
             QVERIFY(seen.IconSizes.contains(QSize(side, side)));
         QCOMPARE(seen.NumberText, QString());

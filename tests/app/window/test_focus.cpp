@@ -22,28 +22,6 @@ constexpr int Count = Design::ButtonCount;
 constexpr int Visible = Design::VisibleHeight;
 constexpr int MaxScroll = Design::MaxScroll;
 
-// The window shown and active, as after start-up, with the controls this
-// test group looks at.
-class TWindow : public TShownWindow {
-public:
-    QPushButton* Button(int n) const { return DictationButton(n); }
-    QPushButton* Check() const { return Control<QPushButton>(QStringLiteral("Button1")); }
-    QPlainTextEdit* Memo(int n) const { return Control<QPlainTextEdit>(QStringLiteral("Memo%1").arg(n)); }
-    QLabel* Label(int n) const { return Control<QLabel>(QStringLiteral("Label%1").arg(n)); }
-    int Scroll() const { return Bar().value(); }
-};
-
-QString FocusName() { return TShownWindow::FocusName(); }
-
-void Press(int key, int times = 1)
-{
-    for (int i = 0; i < times; ++i) {
-        QWidget* focus = QApplication::focusWidget();
-        QVERIFY(focus);
-        QTest::keyClick(focus, static_cast<Qt::Key>(key));
-    }
-}
-
 QStringList TabCycle() { return Design::TabCycle(); }
 
 // Where the list stands after the focus came to button n moving down from
@@ -59,11 +37,11 @@ class TestFocus : public QObject {
 private slots:
     void opensOnFirstButtonAtTop()
     {
-        TWindow window;
+        TShownWindow window;
         QVERIFY(window.Active);
         QCOMPARE(FocusName(), QStringLiteral("B1"));
         QCOMPARE(window.List()->viewport()->height(), Visible);
-        QCOMPARE(window.Scroll(), 0);
+        QCOMPARE(window.Bar().value(), 0);
         for (int n = 1; n <= Design::ButtonsInViewAtTop; ++n)
             QVERIFY2(window.FullyInView(n), qPrintable(QString::number(n)));
         QVERIFY(!window.FullyInView(Design::ButtonsInViewAtTop + 1));
@@ -79,41 +57,41 @@ private slots:
     void tabRunsTheWholeCycle()
     {
         QFETCH(bool, checked);
-        TWindow window;
+        TShownWindow window;
         if (checked) {
-            Press(Qt::Key_Space);
-            window.Check()->click();
+            PressOnFocus(Qt::Key_Space);
+            window.CheckButton()->click();
             QVERIFY(window.Label(5)->isVisible());
-            QVERIFY(window.Memo(2)->isVisible());
+            QVERIFY(window.Pane(2)->isVisible());
         }
         const QStringList cycle = TabCycle();
         for (qsizetype i = 1; i <= cycle.size(); ++i) {
-            Press(Qt::Key_Tab);
+            PressOnFocus(Qt::Key_Tab);
             QCOMPARE(FocusName(), cycle.at(i % cycle.size()));
             const int n = static_cast<int>(i % cycle.size()) + 1;
             if (n <= Count) {
                 QVERIFY2(window.FullyInView(n), qPrintable(QString::number(n)));
-                QCOMPARE(window.Scroll(), ScrollGoingDown(n));
+                QCOMPARE(window.Bar().value(), ScrollGoingDown(n));
             }
         }
     }
 
     void shiftTabRunsTheCycleBackwards()
     {
-        TWindow window;
+        TShownWindow window;
         const QStringList cycle = TabCycle();
         for (qsizetype i = 1; i <= cycle.size(); ++i) {
-            Press(Qt::Key_Backtab);
+            PressOnFocus(Qt::Key_Backtab);
             const qsizetype at = (cycle.size() - i) % cycle.size();
             QCOMPARE(FocusName(), cycle.at(at));
             const int n = static_cast<int>(at) + 1;
             if (n <= Count) {
                 QVERIFY2(window.FullyInView(n), qPrintable(QString::number(n)));
-                QCOMPARE(window.Scroll(), ScrollGoingUp(n));
+                QCOMPARE(window.Bar().value(), ScrollGoingUp(n));
             }
         }
         QCOMPARE(FocusName(), QStringLiteral("B1"));
-        QCOMPARE(window.Scroll(), 0);
+        QCOMPARE(window.Bar().value(), 0);
     }
 
     // Every button, reached from B1 by each of the four ways, ends fully in
@@ -139,27 +117,27 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, presses);
         QFETCH(int, scroll);
-        TWindow window;
-        Press(key, presses);
+        TShownWindow window;
+        PressOnFocus(key, presses);
         QCOMPARE(FocusName(), QStringLiteral("B%1").arg(n));
-        QCOMPARE(window.Scroll(), scroll);
+        QCOMPARE(window.Bar().value(), scroll);
         QVERIFY(window.FullyInView(n));
     }
 
     void arrowsWrapAndTheListJumps()
     {
-        TWindow window;
-        Press(Qt::Key_Up);
+        TShownWindow window;
+        PressOnFocus(Qt::Key_Up);
         QCOMPARE(FocusName(), QStringLiteral("B41"));
-        QCOMPARE(window.Scroll(), MaxScroll);
-        Press(Qt::Key_Down);
+        QCOMPARE(window.Bar().value(), MaxScroll);
+        PressOnFocus(Qt::Key_Down);
         QCOMPARE(FocusName(), QStringLiteral("B1"));
-        QCOMPARE(window.Scroll(), 0);
-        Press(Qt::Key_Left);
+        QCOMPARE(window.Bar().value(), 0);
+        PressOnFocus(Qt::Key_Left);
         QCOMPARE(FocusName(), QStringLiteral("B41"));
-        Press(Qt::Key_Right);
+        PressOnFocus(Qt::Key_Right);
         QCOMPARE(FocusName(), QStringLiteral("B1"));
-        QCOMPARE(window.Scroll(), 0);
+        QCOMPARE(window.Bar().value(), 0);
     }
 
     void keysChooseTheFocusedDictation_data()
@@ -173,18 +151,18 @@ private slots:
     void keysChooseTheFocusedDictation()
     {
         QFETCH(int, key);
-        TWindow window;
-        Press(key);
+        TShownWindow window;
+        PressOnFocus(key);
         QCOMPARE(window.Label(3)->text(), QStringLiteral("1"));
-        QVERIFY(!window.Memo(1)->toPlainText().isEmpty());
+        QVERIFY(!window.Pane(1)->toPlainText().isEmpty());
         QCOMPARE(FocusName(), QStringLiteral("B1"));
-        QCOMPARE(window.Scroll(), 0);
+        QCOMPARE(window.Bar().value(), 0);
 
-        Press(Qt::Key_Up, 8); // B34, the list at its end
-        Press(key);
+        PressOnFocus(Qt::Key_Up, 8); // B34, the list at its end
+        PressOnFocus(key);
         QCOMPARE(window.Label(3)->text(), QStringLiteral("34"));
         QCOMPARE(FocusName(), QStringLiteral("B34"));
-        QCOMPARE(window.Scroll(), MaxScroll);
+        QCOMPARE(window.Bar().value(), MaxScroll);
     }
 
     void keysCheck_data() { keysChooseTheFocusedDictation_data(); }
@@ -192,83 +170,83 @@ private slots:
     void keysCheck()
     {
         QFETCH(int, key);
-        TWindow window;
-        Press(Qt::Key_Space);
-        Press(Qt::Key_Backtab, 2);
+        TShownWindow window;
+        PressOnFocus(Qt::Key_Space);
+        PressOnFocus(Qt::Key_Backtab, 2);
         QCOMPARE(FocusName(), QStringLiteral("Button1"));
-        Press(key);
-        QVERIFY(window.Memo(2)->isVisible());
-        QVERIFY(window.Memo(1)->isReadOnly());
+        PressOnFocus(key);
+        QVERIFY(window.Pane(2)->isVisible());
+        QVERIFY(window.Pane(1)->isReadOnly());
         QCOMPARE(FocusName(), QStringLiteral("Button1"));
-        QCOMPARE(window.Scroll(), 0);
+        QCOMPARE(window.Bar().value(), 0);
     }
 
     void workingPanePassesTabAndTakesEnter()
     {
-        TWindow window;
-        Press(Qt::Key_Backtab);
+        TShownWindow window;
+        PressOnFocus(Qt::Key_Backtab);
         QCOMPARE(FocusName(), QStringLiteral("Memo1"));
         QWidget* memo = QApplication::focusWidget();
         QTest::keyClicks(memo, QStringLiteral("ab"));
         QTest::keyClick(memo, Qt::Key_Return);
         QTest::keyClicks(memo, QStringLiteral("c"));
-        QCOMPARE(window.Memo(1)->toPlainText(), QStringLiteral("ab\nc"));
-        Press(Qt::Key_Tab);
+        QCOMPARE(window.Pane(1)->toPlainText(), QStringLiteral("ab\nc"));
+        PressOnFocus(Qt::Key_Tab);
         QCOMPARE(FocusName(), QStringLiteral("B1"));
-        QCOMPARE(window.Memo(1)->toPlainText(), QStringLiteral("ab\nc"));
+        QCOMPARE(window.Pane(1)->toPlainText(), QStringLiteral("ab\nc"));
     }
 
     void readOnlyWorkingPaneStillTakesTheFocus()
     {
-        TWindow window;
-        Press(Qt::Key_Space);
-        window.Check()->click();
-        QVERIFY(window.Memo(1)->isReadOnly());
-        Press(Qt::Key_Backtab);
+        TShownWindow window;
+        PressOnFocus(Qt::Key_Space);
+        window.CheckButton()->click();
+        QVERIFY(window.Pane(1)->isReadOnly());
+        PressOnFocus(Qt::Key_Backtab);
         QCOMPARE(FocusName(), QStringLiteral("Memo1"));
     }
 
     void clickOnPartlyHiddenButtonScrollsThenChooses()
     {
-        TWindow window;
+        TShownWindow window;
         window.Bar().setValue(8); // B13 shows its top 5 px at the lower edge
         QVERIFY(!window.FullyInView(13));
-        QTest::mousePress(window.Button(13), Qt::LeftButton, {}, QPoint(55, 2));
+        QTest::mousePress(window.DictationButton(13), Qt::LeftButton, {}, QPoint(55, 2));
         QCOMPARE(FocusName(), QStringLiteral("B13"));
-        QCOMPARE(window.Scroll(), 33);
+        QCOMPARE(window.Bar().value(), 33);
         QVERIFY(window.FullyInView(13));
         QCOMPARE(window.Label(3)->text(), QString());
         // The pointer stayed put, so it is 25 px lower on the moved button.
-        QTest::mouseRelease(window.Button(13), Qt::LeftButton, {}, QPoint(55, 27));
+        QTest::mouseRelease(window.DictationButton(13), Qt::LeftButton, {}, QPoint(55, 27));
         QCOMPARE(window.Label(3)->text(), QStringLiteral("13"));
-        QCOMPARE(window.Scroll(), 33);
+        QCOMPARE(window.Bar().value(), 33);
     }
 
     // The window getting the focus back is no new focus for the button that
     // kept it: the list stays where its scroll bar put it.
     void reactivatingTheWindowLeavesTheList()
     {
-        TWindow window;
+        TShownWindow window;
         QVERIFY(window.Active);
-        Press(Qt::Key_Down, 19);    // B20
-        window.Bar().setValue(900); // B20 now out of view above
+        PressOnFocus(Qt::Key_Down, 19); // B20
+        window.Bar().setValue(900);     // B20 now out of view above
         QWidget other;
         other.resize(200, 100);
         other.show();
         QApplication::setActiveWindow(&other);
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QVERIFY(!window.Form->isActiveWindow());
-        QCOMPARE(window.Scroll(), 900);
+        QCOMPARE(window.Bar().value(), 900);
 
         QApplication::setActiveWindow(window.Form.get());
         QVERIFY(QTest::qWaitForWindowActive(window.Form.get()));
         QCOMPARE(FocusName(), QStringLiteral("B20"));
-        QCOMPARE(window.Scroll(), 900);
+        QCOMPARE(window.Bar().value(), 900);
 
         // A new focus by key still brings its button into view.
-        Press(Qt::Key_Down);
+        PressOnFocus(Qt::Key_Down);
         QCOMPARE(FocusName(), QStringLiteral("B21"));
-        QCOMPARE(window.Scroll(), 800);
+        QCOMPARE(window.Bar().value(), 800);
     }
 
     // Only the left mouse button presses a push button: a right or middle
@@ -287,9 +265,9 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(int, mouseButton);
-        TWindow window;
-        Press(Qt::Key_Space);     // dictation 1 runs
-        window.Bar().setValue(8); // B13 shows its top 5 px at the lower edge
+        TShownWindow window;
+        PressOnFocus(Qt::Key_Space); // dictation 1 runs
+        window.Bar().setValue(8);    // B13 shows its top 5 px at the lower edge
         auto* target = window.Control<QPushButton>(control);
         const QPoint at = control == QLatin1String("B13") ? QPoint(55, 2) : target->rect().center();
         const auto button = static_cast<Qt::MouseButton>(mouseButton);
@@ -297,10 +275,10 @@ private slots:
         QTest::mouseRelease(target, button, {}, at);
         QTest::mouseDClick(target, button, {}, at);
         QCOMPARE(FocusName(), QStringLiteral("B1"));
-        QCOMPARE(window.Scroll(), 8);
+        QCOMPARE(window.Bar().value(), 8);
         QCOMPARE(window.Label(3)->text(), QStringLiteral("1"));
-        QVERIFY(!window.Memo(2)->isVisible());
-        QVERIFY(!window.Memo(1)->isReadOnly());
+        QVERIFY(!window.Pane(2)->isVisible());
+        QVERIFY(!window.Pane(1)->isReadOnly());
 
         // The left button still does all of it.
         QTest::mouseClick(target, Qt::LeftButton, {}, at);
@@ -309,44 +287,44 @@ private slots:
 
     void pressedButtonsTakeTheFocus()
     {
-        TWindow window;
-        QTest::mouseClick(window.Check(), Qt::LeftButton);
+        TShownWindow window;
+        QTest::mouseClick(window.CheckButton(), Qt::LeftButton);
         QCOMPARE(FocusName(), QStringLiteral("Button1"));
-        QTest::mouseClick(window.Button(5), Qt::LeftButton);
+        QTest::mouseClick(window.DictationButton(5), Qt::LeftButton);
         QCOMPARE(FocusName(), QStringLiteral("B5"));
         QCOMPARE(window.Label(3)->text(), QStringLiteral("5"));
-        QCOMPARE(window.Scroll(), 0);
+        QCOMPARE(window.Bar().value(), 0);
     }
 
     // Choosing, checking, counting and ticking leave the focus where it was
     // and the list where the user put it.
     void exerciseMovesNeitherFocusNorList()
     {
-        TWindow window;
-        Press(Qt::Key_Down, 19); // B20
-        QCOMPARE(window.Scroll(), ScrollGoingDown(20));
+        TShownWindow window;
+        PressOnFocus(Qt::Key_Down, 19); // B20
+        QCOMPARE(window.Bar().value(), ScrollGoingDown(20));
         window.Bar().setValue(900); // B20 now out of view above
-        Press(Qt::Key_Space);
+        PressOnFocus(Qt::Key_Space);
         QCOMPARE(window.Label(3)->text(), QStringLiteral("20"));
         QVERIFY(window.Tick());
         QVERIFY(window.Tick());
         QCOMPARE(FocusName(), QStringLiteral("B20"));
-        QCOMPARE(window.Scroll(), 900);
+        QCOMPARE(window.Bar().value(), 900);
 
-        window.Check()->click();
+        window.CheckButton()->click();
         QTest::mouseClick(window.Label(5), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(window.Label(5)->text(), QStringLiteral("1"));
         QCOMPARE(FocusName(), QStringLiteral("B20"));
-        QCOMPARE(window.Scroll(), 900);
+        QCOMPARE(window.Bar().value(), 900);
 
-        Press(Qt::Key_Backtab, 20); // B19 ... B1, then Memo1
+        PressOnFocus(Qt::Key_Backtab, 20); // B19 ... B1, then Memo1
         QCOMPARE(FocusName(), QStringLiteral("Memo1"));
-        const int scroll = window.Scroll();
-        window.Button(7)->click(); // as a screen reader would
+        const int scroll = window.Bar().value();
+        window.DictationButton(7)->click(); // as a screen reader would
         QCOMPARE(window.Label(3)->text(), QStringLiteral("7"));
         QVERIFY(window.Tick());
         QCOMPARE(FocusName(), QStringLiteral("Memo1"));
-        QCOMPARE(window.Scroll(), scroll);
+        QCOMPARE(window.Bar().value(), scroll);
     }
 };
 

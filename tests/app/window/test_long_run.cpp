@@ -13,7 +13,13 @@
 #include <malloc.h>
 #endif
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -23,9 +29,17 @@ constexpr qint64 Bound = 2 * 1024 * 1024;
 constexpr quint64 Seed = 0x10e6e7e5ULL;
 
 // Resident memory in bytes, once the allocator has given back what it can,
-// so that freed memory kept for reuse does not count; -1 where unknown.
+// so that freed memory kept for reuse does not count; -1 where unknown. On
+// Windows the process's private memory.
 qint64 ResidentBytes()
 {
+#if defined(Q_OS_WIN)
+    PROCESS_MEMORY_COUNTERS_EX counters{};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                              sizeof counters))
+        return -1;
+    return static_cast<qint64>(counters.PrivateUsage);
+#else
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
@@ -36,6 +50,7 @@ qint64 ResidentBytes()
     if (fields.size() < 2)
         return -1;
     return fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE);
+#endif
 }
 
 } // namespace
@@ -50,7 +65,7 @@ private slots:
         QSKIP("AddressSanitizer keeps freed memory in quarantine; LeakSanitizer checks for leaks in this build");
 #endif
         if (ResidentBytes() < 0)
-            QSKIP("resident memory is read from /proc/self/statm");
+            QSKIP("resident memory is read from /proc/self/statm or GetProcessMemoryInfo");
         const QList<TEvent> events = GenerateEvents(Seed, WarmUp + Measured);
         TWindowDriver driver;
         QVERIFY(driver.Active());

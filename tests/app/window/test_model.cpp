@@ -58,22 +58,9 @@ QString Report(quint64 seed, const QList<TEvent>& events, const TRunOutcome& out
     return report;
 }
 
-TEvent Event(TEvent::TKind kind, int n = 0, int x = 500, int y = 500)
-{
-    TEvent event;
-    event.Kind = kind;
-    event.N = n;
-    event.X = x;
-    event.Y = y;
-    return event;
-}
+TEvent Event(TEvent::EKind kind, int n = 0, int x = 500, int y = 500) { return TEvent::Of(kind, n, x, y); }
 
-TEvent ScrollBar(TEvent::TScroll action, int position = 0)
-{
-    TEvent event = Event(TEvent::TKind::Scroll, position);
-    event.Action = action;
-    return event;
-}
+TEvent ScrollBar(TEvent::EScroll action, int position = 0) { return TEvent::Scrolling(action, position); }
 
 } // namespace
 
@@ -131,8 +118,8 @@ private slots:
     // they stay fixed.
     void knownSequences_data()
     {
-        using K = TEvent::TKind;
-        using S = TEvent::TScroll;
+        using K = TEvent::EKind;
+        using S = TEvent::EScroll;
         QTest::addColumn<QList<TEvent>>("events");
         // Tab out of the list must not scroll it back to the button that
         // had the focus.
@@ -158,14 +145,14 @@ private slots:
     void wrongWindowIsCaughtAndShortened()
     {
         const TTamper skipThree = [](TWindowDriver& driver) {
-            if (driver.Label(5)->text() == QStringLiteral("3"))
-                driver.Label(5)->setText(QStringLiteral("4"));
+            if (driver.Window().Label(5)->text() == QStringLiteral("3"))
+                driver.Window().Label(5)->setText(QStringLiteral("4"));
         };
         // Choose, check and three clicks amid random events.
         QList<TEvent> sequence = GenerateEvents(FixedSeeds.front(), 300);
-        sequence << Event(TEvent::TKind::ClickDictation, 7) << Event(TEvent::TKind::ClickCheck);
-        sequence << Event(TEvent::TKind::ClickCounter) << Event(TEvent::TKind::ClickCounter)
-                 << Event(TEvent::TKind::ClickCounter);
+        sequence << Event(TEvent::EKind::ClickDictation, 7) << Event(TEvent::EKind::ClickCheck);
+        sequence << Event(TEvent::EKind::ClickCounter) << Event(TEvent::EKind::ClickCounter)
+                 << Event(TEvent::EKind::ClickCounter);
         sequence << GenerateEvents(FixedSeeds.back(), 100);
         const TRunOutcome outcome = RunEvents(sequence, skipThree);
         QVERIFY(outcome.Failed());
@@ -196,7 +183,7 @@ private slots:
         QSet<int> kinds;
         for (const TEvent& event : GenerateEvents(FixedSeeds.front(), DefaultEvents))
             kinds.insert(static_cast<int>(event.Kind));
-        QCOMPARE(kinds.size(), static_cast<qsizetype>(TEvent::TKind::Scroll) + 1);
+        QCOMPARE(kinds.size(), static_cast<qsizetype>(TEvent::EKind::Scroll) + 1);
     }
 };
 

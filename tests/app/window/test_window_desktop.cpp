@@ -168,8 +168,6 @@ QString CueBetween(const QImage& focused, const QImage& plain)
     return {};
 }
 
-QString FocusName() { return TShownWindow::FocusName(); }
-
 // Messages of the program, as they would go to stderr.
 QStringList* Messages = nullptr;
 QtMessageHandler PreviousHandler = nullptr;

@@ -3,6 +3,7 @@
 // again; the answer pane that never takes the focus; and a ticker that
 // cannot start, reported in the error box while the window goes on.
 
+#include "error_box_watcher.h"
 #include "window_fixture.h"
 
 #include "catalogue.h"
@@ -18,38 +19,6 @@ namespace {
 
 QString ErrorText(int n) { return PaneText(TDictationCatalogue::BuiltIn().Entry(n).ErrorText); }
 QString CorrectText(int n) { return PaneText(TDictationCatalogue::BuiltIn().Entry(n).CorrectText); }
-
-// Types `text` into the focused widget key by key, Cyrillic included.
-void Type(const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-// What the error box showed, read while it is open; then it is closed by OK.
-struct TSeenBox {
-    bool Seen = false;
-    QString Title;
-    QString Text;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-    QList<QMessageBox::StandardButton> Buttons;
-};
-
-void CloseTheErrorBoxWhenItOpens(TSeenBox& seen)
-{
-    QTimer::singleShot(0, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        seen.Seen = true;
-        seen.Title = box->windowTitle();
-        seen.Text = box->text();
-        seen.Icon = box->icon();
-        for (QAbstractButton* button : box->buttons())
-            seen.Buttons << box->standardButton(button);
-        box->button(QMessageBox::Ok)->click();
-    });
-}
 
 } // namespace
 
@@ -114,7 +83,7 @@ private slots:
         shown.ClickAt(*memo1, QPoint(5, 5));
         QCOMPARE(QApplication::focusWidget(), memo1);
         memo1->moveCursor(QTextCursor::Start);
-        Type(QStringLiteral("Исправлено. "));
+        TypeText(QApplication::focusWidget(), QStringLiteral("Исправлено. "));
         QTest::keyClick(memo1, Qt::Key_Return);
         const QString edited = QStringLiteral("Исправлено. \r\n") + ErrorText(7);
         QCOMPARE(memo1->Text(), edited);
@@ -168,7 +137,7 @@ private slots:
         QVERIFY(shown.Tick());
         auto* memo1 = shown.Control<TTextPane>(QStringLiteral("Memo1"));
         memo1->setFocus();
-        Type(QStringLiteral("правка"));
+        TypeText(QApplication::focusWidget(), QStringLiteral("правка"));
         const QString edited = memo1->Text();
         QTest::qSleep(300); // no events processed: the next tick is still ahead
         const int heldBefore = shown.Gate->HeldBack();
@@ -234,11 +203,10 @@ private slots:
 
         auto* ticker = shown.Control<TTicker>(QStringLiteral("Timer1"));
         ticker->SetStarterForTesting([](QTimer&) {});
-        TSeenBox seen;
-        CloseTheErrorBoxWhenItOpens(seen);
+        TErrorBoxWatcher seen;
         shown.Click(QStringLiteral("B5"));
 
-        QVERIFY(seen.Seen);
+        QCOMPARE(seen.Count, 1);
         QCOMPARE(seen.Icon, QMessageBox::Critical);
         QCOMPARE(seen.Buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
         QCOMPARE(seen.Title, QStringLiteral("test_window_flow"));
@@ -263,7 +231,7 @@ private slots:
         TShownWindow shown;
         shown.Click(QStringLiteral("B1"));
         shown.Control(QStringLiteral("Memo1"))->setFocus();
-        Type(QStringLiteral("несохранённая правка"));
+        TypeText(QApplication::focusWidget(), QStringLiteral("несохранённая правка"));
         QVERIFY(shown.Form->close());
         QVERIFY(!shown.Form->isVisible());
         QVERIFY(QApplication::activeModalWidget() == nullptr);

@@ -271,10 +271,12 @@ private slots:
     {
         TShownWindow shown;
         TForm1& form = *shown.Form;
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-        const QRect frame = form.frameGeometry();
-        QCOMPARE(frame.topLeft(), Design::CentredOn(frame.size(), screen, desktop));
+        // On the test's screen of 1280 x 1024 (tests/support/offscreen-screen.json),
+        // whose frame is 2 px on every side: the outer 855 x 617 goes at
+        // (1280 - 855) / 2 and (1024 - 617) / 2, the halves dropped.
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 1024));
+        QCOMPARE(form.frameGeometry(), QRect(212, 203, 855, 617));
+        QCOMPARE(form.geometry(), QRect(214, 205, 851, 613));
 
         // Only the first showing places the window.
         form.move(40, 50);

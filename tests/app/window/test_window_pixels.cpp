@@ -39,7 +39,7 @@ private slots:
 
     void backgroundIsTheWindowColour()
     {
-        TShownWindow shown(TShownWindow::TWait::Exposed);
+        TShownWindow shown(TShownWindow::EWait::Exposed);
         QVERIFY(shown.Active);
         const QImage image = Grab(shown);
         for (const QPoint at : {QPoint(2, 2), QPoint(4, 310), QPoint(690, 600), QPoint(845, 10)})
@@ -48,7 +48,7 @@ private slots:
 
     void aLongCountIsCutOffAtTheCountersEdge()
     {
-        TShownWindow shown(TShownWindow::TWait::Exposed);
+        TShownWindow shown(TShownWindow::EWait::Exposed);
         QVERIFY(shown.Active);
         shown.Click(QStringLiteral("B1"));
         shown.Click(QStringLiteral("Button1"));
@@ -66,7 +66,7 @@ private slots:
 
     void screenshotAfterCheckingDictation1()
     {
-        TShownWindow shown(TShownWindow::TWait::Exposed);
+        TShownWindow shown(TShownWindow::EWait::Exposed);
         QVERIFY(shown.Active);
         shown.Click(QStringLiteral("B1"));
         for (int i = 0; i < 125; ++i)

@@ -1,6 +1,5 @@
-#include "accessibility.h"
+#include "label_accessible.h"
 
-#include "pane_accessibility.h"
 #include "text_label.h"
 
 #include <QAccessible>
@@ -97,26 +96,11 @@ private:
     TClickLabel* Counter() const { return qobject_cast<TClickLabel*>(widget()); }
 };
 
-QAccessibleInterface* Factory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("TTextLabel") || className == QLatin1String("TClickLabel")) {
-        if (auto* label = qobject_cast<TTextLabel*>(object))
-            return new TLabelAccessible(label);
-    }
-    // Qt gives a plain top-level QWidget the role of a client area.
-    if (className == QLatin1String("TForm1") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
-}
-
 } // namespace
 
-void InstallAccessibility()
+QAccessibleInterface* NewLabelInterface(QObject* object)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(Factory);
-        InstallPaneAccessibility();
-        return true;
-    }();
-    (void)installed;
+    if (auto* label = qobject_cast<TTextLabel*>(object))
+        return new TLabelAccessible(label);
+    return nullptr;
 }

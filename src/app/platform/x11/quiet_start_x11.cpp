@@ -5,14 +5,10 @@
 
 #include <cstdio>
 
-#if defined(Q_OS_UNIX)
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace {
-
-#if defined(Q_OS_UNIX)
 
 // A folder Qt takes as the runtime folder without creating or changing
 // anything: an absolute path to a directory, not a link, of this user, with
@@ -47,24 +43,19 @@ void DropRuntimeFolderWarnings(QtMsgType type, const QMessageLogContext& context
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-#endif
-
 } // namespace
 
 void KeepSessionBusFromStarting()
 {
-#if defined(Q_OS_UNIX)
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return;
     if (SessionBusSocket(qgetenv("XDG_RUNTIME_DIR")))
         return;
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-#endif
 }
 
 TRuntimeFolderGuard::TRuntimeFolderGuard()
 {
-#if defined(Q_OS_UNIX)
     HadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
     Runtime = qgetenv("XDG_RUNTIME_DIR");
     if (UsableRuntimeFolder(Runtime))
@@ -77,12 +68,10 @@ TRuntimeFolderGuard::TRuntimeFolderGuard()
     qputenv("XDG_RUNTIME_DIR", "/dev/null");
     qputenv("TMPDIR", "/dev/null");
     PreviousHandler = qInstallMessageHandler(DropRuntimeFolderWarnings);
-#endif
 }
 
 TRuntimeFolderGuard::~TRuntimeFolderGuard()
 {
-#if defined(Q_OS_UNIX)
     if (!Active)
         return;
     qInstallMessageHandler(PreviousHandler);
@@ -95,5 +84,4 @@ TRuntimeFolderGuard::~TRuntimeFolderGuard()
         qputenv("TMPDIR", Temp);
     else
         qunsetenv("TMPDIR");
-#endif
 }

@@ -1,4 +1,4 @@
-#include "pane_accessibility.h"
+#include "pane_accessible.h"
 
 #include "text_pane.h"
 
@@ -163,22 +163,11 @@ private:
     int Clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
 };
 
-QAccessibleInterface* Factory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("TTextPane")) {
-        if (auto* pane = qobject_cast<TTextPane*>(object))
-            return new TPaneAccessible(pane);
-    }
-    return nullptr;
-}
-
 } // namespace
 
-void InstallPaneAccessibility()
+QAccessibleInterface* NewPaneInterface(QObject* object)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(Factory);
-        return true;
-    }();
-    (void)installed;
+    if (auto* pane = qobject_cast<TTextPane*>(object))
+        return new TPaneAccessible(pane);
+    return nullptr;
 }

@@ -1,0 +1,5 @@
+#include "platform_style.h"
+
+// Qt's own choice for the desktop: Fusion where no platform theme asks for
+// another.
+QString PlatformStyleName() { return {}; }
