@@ -1,19 +1,41 @@
 #!/bin/sh
 # The real program on a real X server, as a hostile user or desktop would
 # treat it: input synthesised through XTest (xdotool), the clipboard owned by
-# nobody or served by xclip, signals, odd command lines and environments, a
-# dying X server. Every run is traced with strace and must write nothing
-# outside this script's temporary folder, leave no process of its own behind
-# and end with the exit code the case names.
+# nobody, by xclip or by selection owners that misbehave (selection_owner),
+# drops from drag sources that misbehave, signals, odd command lines and
+# environments, a dying X server. Every run is traced with strace and must
+# write nothing outside this script's temporary folder, leave no process of
+# its own behind and end with the exit code the case names.
 #
-# usage: hostile.sh ORFELKA CLOSER CASE...
-# Cases are the functions named case_*; "all" runs every one. The script
+# usage: hostile.sh ORFELKA CLOSER OWNER CASE...
+#        hostile.sh --list
+# CLOSER is x11_close_window, OWNER selection_owner. Cases are the functions
+# named case_* and every way of pasting from every owner (PATH_from_OWNER,
+# see owner_case); --list names them all, "all" runs every one. The script
 # starts its X servers itself (1280x1024), each on a display number the
 # server picks, so that runs beside it cannot take the same one.
 set -u
+here=$(dirname "$0")
+. "$here/../support/traced_run.sh"
+
+# The owners of selection_owner and the ways of pasting from them.
+owners="serve quits_after_targets quits_after_data refuses_data incr_quits silent invalid_utf8 many_targets hands_over"
+paths="ctrl_v shift_insert menu_paste middle_click drop"
+
+if [ "${1:-}" = "--list" ]; then
+    grep -o '^case_[a-z0-9_]*' "$0" | sed 's/^case_//'
+    for path in $paths; do
+        for owner in $owners; do
+            echo "${path}_from_$owner"
+        done
+    done
+    exit 0
+fi
+
 orfelka=$1
 closer=$2
-shift 2
+owner_program=$3
+shift 3
 
 work=$(mktemp -d)
 trap 'cleanup' EXIT
@@ -26,6 +48,7 @@ serving=""
 cleanup() {
     [ -n "$serving" ] && kill "$serving" 2>/dev/null
     [ -n "$tracer" ] && kill -KILL "$tracer" 2>/dev/null
+    [ -n "${compositor:-}" ] && kill "$compositor" 2>/dev/null
     [ -n "${main_server:-}" ] && kill "$main_server" 2>/dev/null
     rm -rf "$work"
 }
@@ -37,10 +60,7 @@ x_server() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     server=$!
     exec 3>&-
-    for _ in $(seq 200); do
-        [ -s "$1" ] && return 0
-        sleep 0.05
-    done
+    wait_until 10 test -s "$1" && return 0
     echo "FAIL: no X server" >&2
     exit 1
 }
@@ -74,32 +94,40 @@ start() {
     # A background job of sh ignores SIGINT unless told otherwise.
     env -i --default-signal=INT,QUIT PATH="$PATH" ${DISPLAY+DISPLAY="$DISPLAY"} ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} HOME="$run/home" LANG=C.UTF-8 \
         QT_QPA_PLATFORM=xcb ORFELKA_HOSTILE_RUN="$work" \
-        ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"} \
+        ${asan_options:+ASAN_OPTIONS="$asan_options"} \
         ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
         $extra \
         strace -f -qq -e trace=%file,execve -o "$run/trace" \
         sh -c 'echo $$ >"$0"; exec "$@"' "$run/pid" "$orfelka" "$@" \
         >"$run/stdout" 2>"$run/stderr" &
     tracer=$!
-    for _ in $(seq 600); do
-        [ -s "$run/pid" ] && break
-        sleep 0.05
-    done
+    wait_until 30 test -s "$run/pid"
     pid=$(cat "$run/pid" 2>/dev/null)
     [ -n "$pid" ] || { fail "the program did not start"; pid=0; }
 }
 
-# Waits until the window is mapped and has drawn. By its class: the legacy
-# WM_NAME that xdotool reads depends on the locale.
+# The main window's id. By its class and title: the context menu has the
+# same class, and the legacy WM_NAME that xdotool reads depends on the
+# locale.
+main_window() {
+    xdotool search --onlyvisible --classname '^orfelka$' 2>/dev/null | while read -r w; do
+        [ "$(xdotool getwindowname "$w")" = "Орфелька" ] && echo "$w"
+    done | head -1
+}
+
+# The working pane has drawn: a few pixels inside it are white.
+pane_drawn() {
+    # shellcheck disable=SC2046
+    set -- $(at 300 150)
+    [ "$(import -silent -window root -crop 4x1+"$1"+"$2" txt:- 2>/dev/null | grep -c ' white$')" -eq 4 ]
+}
+
+shown() { ! alive || { [ -n "$(main_window)" ] && pane_drawn; }; }
+
+# Waits until the window is mapped and has drawn.
 window() {
-    for _ in $(seq 300); do
-        if xdotool search --onlyvisible --classname '^orfelka$' >/dev/null 2>&1; then
-            sleep 0.3
-            return 0
-        fi
-        alive || break
-        sleep 0.1
-    done
+    wait_until 30 shown
+    alive && [ -n "$(main_window)" ] && return 0
     fail "no window"
     sed 's/^/  stderr: /' "$run/stderr" | head -20 >&2
     ps -o pid,stat,wchan:20,args -p "$pid" >&2
@@ -108,10 +136,7 @@ window() {
 }
 
 # Running, not a zombie waiting for strace to collect it.
-alive() {
-    state=$(ps -o stat= -p "$pid" 2>/dev/null) || return 1
-    case $state in Z*) return 1 ;; esac
-}
+alive() { ! gone "$pid"; }
 
 # finish RC: unless the case set ended=1 (the program ends by itself),
 # closes the window as a window manager's close box does (when
@@ -121,6 +146,7 @@ finish() {
     expected=$1
     if [ "${ended:-0}" -eq 1 ]; then
         ended=0
+        wait_until 30 gone "$pid" || { fail "the program did not end"; kill -KILL "$pid"; }
     elif alive; then
         "$closer" "Орфелька" 30 >/dev/null || fail "the window did not close"
     fi
@@ -128,47 +154,39 @@ finish() {
     rc=$?
     tracer=""
     [ "$rc" -eq "$expected" ] || { fail "exit code $rc, expected $expected"; sed 's/^/  stderr: /' "$run/stderr" | head -20 >&2; }
-    written=$(grep -E '^[0-9]+ +(open|openat|openat2|creat)\(' "$run/trace" \
-        | grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(' \
-        | grep -v -E '= -1 E[A-Z]+' \
-        | grep -v -F -e '"/dev/null"' -e "\"$run/pid\"" || true)
-    [ -z "$written" ] || { echo "$written" >&2; fail "files opened for writing"; }
-    made=$(grep -E '^[0-9]+ +(mkdir|mkdirat|rename|renameat2?|unlink|unlinkat|link|linkat|symlink|symlinkat|truncate|mknod|mknodat)\(' "$run/trace" \
-        | grep -v -E '= -1 E[A-Z]+' || true)
-    [ -z "$made" ] || { echo "$made" >&2; fail "files created, moved or removed"; }
-    started=$(grep -E '^[0-9]+ +execve\(' "$run/trace" | grep -v -F "execve(\"$orfelka\"" \
-        | grep -v -E 'execve\("[^"]*/sh", \["sh", "-c"' || true)
-    [ -z "$started" ] || { echo "$started" >&2; fail "other programs started"; }
+    trace_verdicts "$run/trace" "$orfelka" "$run/pid"
     left_in_home=$(find "$run/home" -mindepth 1)
     [ -z "$left_in_home" ] || { echo "$left_in_home" >&2; fail "files left in HOME"; }
-    sleep 0.2
-    for environ in /proc/[0-9]*/environ; do
-        if grep -q -a -F "ORFELKA_HOSTILE_RUN=$work" "$environ" 2>/dev/null; then
-            p=${environ#/proc/}
-            p=${p%/environ}
-            fail "process left running: $(tr '\0' ' ' </proc/"$p"/cmdline 2>/dev/null)"
-            kill "$p" 2>/dev/null
-        fi
-    done
+    leftover_processes "ORFELKA_HOSTILE_RUN=$work"
 }
 
-# The working pane's text, through the clipboard: select all, copy, read.
+# The program has answered a copy that ends with MARK: its text is in
+# $run/text. Any earlier copy, or another owner's text, lacks the mark.
+copied() {
+    alive || return 0
+    timeout 10 xclip -selection clipboard -o >"$run/text" 2>/dev/null || return 1
+    case $(cat "$run/text") in *"$1") return 0 ;; esac
+    return 1
+}
+
+# The working pane's text, through the clipboard: a mark typed at the end,
+# all selected and copied, read back once the copy carries the mark, the
+# mark taken away again; the caret stays at the end, nothing selected. A
+# paste still being served comes before the copy.
 pane_text() {
+    mark="#$(date +%N | cut -c 1-6)"
     # shellcheck disable=SC2046
     xdotool mousemove $(at 300 150) click 1
+    xdotool key ctrl+End
+    xdotool type "$mark"
     xdotool key ctrl+a ctrl+c
-    # The program's copy, once it owns the clipboard (its targets are not
-    # those of xclip); a paste still being served comes before it.
-    for _ in $(seq 300); do
-        targets=$(timeout 5 xclip -selection clipboard -o -t TARGETS 2>/dev/null | tr '\n' ' ')
-        if [ -n "$targets" ] && [ "$targets" != "TARGETS UTF8_STRING " ] \
-            && timeout 10 xclip -selection clipboard -o >"$run/text" 2>/dev/null; then
-            cat "$run/text"
-            return 0
-        fi
-        sleep 0.1
-    done
-    echo "<nothing copied>"
+    if wait_until 60 copied "$mark" && alive; then
+        xdotool key ctrl+End
+        xdotool key --repeat ${#mark} BackSpace
+        head -c -${#mark} "$run/text"
+    else
+        echo "<nothing copied>"
+    fi
 }
 
 # Types "abc" into the empty working pane.
@@ -178,17 +196,14 @@ type_abc() {
     xdotool type --delay 20 abc
 }
 
-# serve FILE [SELECTION]: owns the selection (clipboard by default) with the
-# file's bytes as UTF8_STRING until stopped.
+# serve FILE [SELECTION [OWNER]]: OWNER (a mode of selection_owner, serve
+# by default) owns the selection (clipboard by default) with the file's
+# bytes as UTF8_STRING, until another client takes the selection.
 serve() {
-    xclip -quiet -selection "${2:-clipboard}" -t UTF8_STRING -i "$1" >/dev/null 2>&1 &
+    rm -f "$work/owner.out"
+    "$owner_program" "${3:-serve}" "${2:-clipboard}" "$1" >"$work/owner.out" &
     serving=$!
-    # Owned once the targets are xclip's, not those of an earlier owner.
-    for _ in $(seq 100); do
-        [ "$(timeout 5 xclip -selection "${2:-clipboard}" -o -t TARGETS 2>/dev/null | tr '\n' ' ')" = "TARGETS UTF8_STRING " ] && return 0
-        sleep 0.1
-    done
-    fail "xclip did not take the selection"
+    wait_until 30 grep -q -x ready "$work/owner.out" || fail "selection_owner did not take the selection"
 }
 
 unserve() {
@@ -196,32 +211,44 @@ unserve() {
     serving=""
 }
 
+# expect_text TEXT...: the pane holds one of the TEXTs.
 expect_text() {
     got=$(pane_text)
-    [ "$got" = "$1" ] || fail "text is '$(printf %s "$got" | head -c 80)', expected '$(printf %s "$1" | head -c 80)'"
+    if ! alive; then
+        fail "the program died"
+        return
+    fi
+    for want in "$@"; do
+        [ "$got" = "$want" ] && return
+    done
+    fail "text is '$(printf %s "$got" | head -c 80)', expected '$(printf %s "$1" | head -c 80)'${2+ or another of $#}"
 }
 
+# The context menu's window, once it is up.
+context_menu() {
+    xdotool search --onlyvisible --class orfelka 2>/dev/null | while read -r w; do
+        [ "$(xdotool getwindowname "$w")" != "Орфелька" ] && echo "$w"
+    done | head -1
+}
+
+menu_up() { [ -n "$(context_menu)" ] || ! alive; }
+menu_gone() { [ -z "$(context_menu)" ] || ! alive; }
+
 # The context menu's Paste: the fifth entry of Qt's edit menu, whose place
-# in the menu case_menu_paste_with_owner confirms.
+# in the menu case_menu_paste_with_owner confirms. Opening the menu asks the
+# clipboard's owner for its formats, which an owner that never answers
+# makes Qt wait for. A disabled entry leaves the menu open: Escape closes it.
 menu_paste() {
     # shellcheck disable=SC2046
     xdotool mousemove $(at 300 150) click 3
-    # With a clipboard owner, Qt asks it for its formats before the menu
-    # shows: wait for the menu, up to 10 s.
-    menu=""
-    for _ in $(seq 100); do
-        menu=$(xdotool search --onlyvisible --class orfelka 2>/dev/null | while read -r w; do
-            [ "$(xdotool getwindowname "$w")" != "Орфелька" ] && echo "$w"
-        done | head -1)
-        [ -n "$menu" ] && break
-        sleep 0.1
-    done
-    [ -n "$menu" ] || { fail "no context menu"; return; }
+    wait_until 60 menu_up
+    menu=$(context_menu)
+    [ -n "$menu" ] || { alive && fail "no context menu"; return; }
     eval "$(xdotool getwindowgeometry --shell "$menu")"
     # shellcheck disable=SC2153
     xdotool mousemove $((X + 40)) $((Y + 100)) click 1
-    sleep 0.3
     xdotool key Escape
+    wait_until 30 menu_gone || fail "the context menu stayed open"
 }
 
 # --- Pasting with nobody owning the clipboard or the selection ---
@@ -231,9 +258,7 @@ case_empty_middle_click() {
     type_abc
     # shellcheck disable=SC2046
     xdotool mousemove $(at 300 150) click 2
-    sleep 0.5
-    alive || fail "the program died on a middle click"
-    alive && expect_text "abc"
+    expect_text "abc"
     finish 0
 }
 
@@ -241,9 +266,7 @@ case_empty_ctrl_v() {
     start; window || return
     type_abc
     xdotool key ctrl+v
-    sleep 0.5
-    alive || fail "the program died on Ctrl+V"
-    alive && expect_text "abc"
+    expect_text "abc"
     finish 0
 }
 
@@ -251,9 +274,7 @@ case_empty_shift_insert() {
     start; window || return
     type_abc
     xdotool key shift+Insert
-    sleep 0.5
-    alive || fail "the program died on Shift+Insert"
-    alive && expect_text "abc"
+    expect_text "abc"
     finish 0
 }
 
@@ -261,9 +282,7 @@ case_empty_menu_paste() {
     start; window || return
     type_abc
     menu_paste
-    sleep 0.3
-    alive || fail "the program died on the menu's Paste"
-    alive && expect_text "abc"
+    expect_text "abc"
     finish 0
 }
 
@@ -275,14 +294,13 @@ case_menu_paste_with_owner() {
     type_abc
     serve "$work/xyz"
     menu_paste
-    unserve
     expect_text "abcXYZ"
     finish 0
 }
 
 # An owner that answers one request (the list of its formats) and quits
 # before the text is fetched: the program goes on, and the text is
-# either unchanged or holds the word once.
+# either unchanged or holds the word once. xclip, as found on desktops.
 leaving_owner() { # KEYS
     printf 'слово' >"$work/word"
     start; window || return
@@ -290,21 +308,69 @@ leaving_owner() { # KEYS
     xclip -quiet -selection clipboard -loops 1 -t UTF8_STRING -i "$work/word" >/dev/null 2>&1 &
     serving=$!
     xdotool key "$1"
-    for _ in $(seq 100); do
-        alive || break
-        kill -0 "$serving" 2>/dev/null || break
-        sleep 0.05
-    done
-    alive || fail "the program died on $1 from an owner that quit"
-    if alive; then
-        got=$(pane_text)
-        case $got in abc | abcслово) ;; *) fail "text is '$got'" ;; esac
-    fi
+    wait_until 5 gone "$serving"
+    expect_text "abc" "abcслово"
     finish 0
 }
 
 case_leaving_owner_ctrl_v() { leaving_owner ctrl+v; }
 case_leaving_owner_shift_insert() { leaving_owner shift+Insert; }
+
+# --- Hostile owners ---
+
+# The resident memory of the program, in kB.
+resident() {
+    awk '/^VmRSS:/ { print $2 }' /proc/"$pid"/status
+}
+
+# memory_back BEFORE WHAT: the resident memory is within 8 MB of BEFORE
+# (kB). A sanitizer's allocator keeps freed memory in quarantine: no figure.
+memory_back() {
+    sanitized "$orfelka" && return
+    after=$(resident)
+    echo "resident memory: $1 kB before, $after kB after $2"
+    [ $((after - $1)) -le 8192 ] || fail "resident memory grew from $1 kB to $after kB"
+}
+
+# owner_case PATH OWNER: "abc" typed, then pasted onto from OWNER (a mode
+# of selection_owner) by PATH: ctrl_v, shift_insert, menu_paste (CLIPBOARD),
+# middle_click (PRIMARY) or drop (OWNER as an XDND drag source that drops
+# onto the working pane). The program goes on, the text is "abc" or holds
+# the offered word once (and only it for the well-behaved owner), and the
+# memory comes back.
+owner_case() {
+    path=$1
+    owner=$2
+    printf 'слово' >"$work/word"
+    start; window || return
+    type_abc
+    # The first copy settles what the clipboard keeps for the run.
+    expect_text "abc"
+    rss_before=$(resident)
+    case $path in
+    ctrl_v) serve "$work/word" clipboard "$owner"; xdotool key ctrl+v ;;
+    shift_insert) serve "$work/word" clipboard "$owner"; xdotool key shift+Insert ;;
+    menu_paste) serve "$work/word" clipboard "$owner"; menu_paste ;;
+    middle_click)
+        serve "$work/word" primary "$owner"
+        # shellcheck disable=SC2046
+        xdotool mousemove $(at 300 150) click 2
+        ;;
+    drop)
+        # shellcheck disable=SC2046
+        "$owner_program" "$owner" --drop "$(main_window)" $(at 300 150) "$work/word" &
+        serving=$!
+        wait_until 60 gone "$serving" || fail "the drag did not end"
+        ;;
+    esac
+    if [ "$owner" = serve ]; then
+        expect_text "abcслово"
+    else
+        expect_text "abc" "abcслово"
+    fi
+    alive && memory_back "$rss_before" "the paste"
+    finish 0
+}
 
 # --- Hostile clipboard contents ---
 
@@ -313,10 +379,6 @@ paste_file() { # FILE: types abc, pastes FILE's bytes with Ctrl+V
     type_abc
     serve "$1"
     xdotool key ctrl+v
-    sleep 0.5
-    unserve
-    alive || fail "the program died"
-    alive
 }
 
 case_invalid_utf8() {
@@ -345,11 +407,6 @@ case_long_lines() {
     finish 0
 }
 
-# The resident memory of the program, in kB.
-resident() {
-    awk '/^VmRSS:/ { print $2 }' /proc/"$pid"/status
-}
-
 # 50 MB pasted into the working pane is refused whole: the text stays, the
 # program goes on, and its memory comes back to within a few MB of what it
 # was before.
@@ -363,14 +420,7 @@ case_huge_paste() {
     xdotool key ctrl+v
     # The keys of pane_text come after the paste has been handled.
     expect_text "abc"
-    unserve
-    alive || fail "the program died"
-    rss_after=$(resident)
-    echo "resident memory: $rss_before kB before, $rss_after kB after the refused paste"
-    # A sanitizer's allocator keeps freed memory in quarantine: no figure.
-    if [ -z "${ASAN_OPTIONS:-}" ]; then
-        [ $((rss_after - rss_before)) -le 8192 ] || fail "resident memory grew from $rss_before kB to $rss_after kB"
-    fi
+    alive && memory_back "$rss_before" "the refused paste"
     finish 0
 }
 
@@ -379,6 +429,8 @@ case_huge_paste() {
 signal_ends() { # SIGNAL NUMBER: the signal's default action ends the program
     start; window || return
     kill -"$1" "$pid"
+    # The program ends by itself, a moment after the signal.
+    ended=1
     finish $((128 + $2))
 }
 
@@ -386,16 +438,20 @@ case_sigterm() { signal_ends TERM 15; }
 case_sigint() { signal_ends INT 2; }
 case_sighup() { signal_ends HUP 1; }
 
+# Stopped by a signal; under strace, stopped for the tracer (t).
+stopped() { case $(ps -o stat= -p "$pid" 2>/dev/null) in T* | t*) return 0 ;; esac; return 1; }
+
 case_harmless_signals() {
     start; window || return
     for s in WINCH CHLD URG CONT; do
         kill -"$s" "$pid"
     done
     kill -STOP "$pid"
-    sleep 0.2
+    wait_until 10 stopped || fail "SIGSTOP did not stop the program"
     kill -CONT "$pid"
-    sleep 0.3
-    alive || fail "a harmless signal ended the program"
+    # The program still takes input and answers through the clipboard.
+    type_abc
+    expect_text "abc"
     finish 0
 }
 
@@ -418,11 +474,7 @@ case_odd_environment() {
 case_destroyed_window() {
     start; window || return
     "$closer" --destroy "Орфелька" 10 >/dev/null || fail "no window to destroy"
-    for _ in $(seq 100); do
-        alive || break
-        sleep 0.1
-    done
-    if alive; then
+    if ! wait_until 10 gone "$pid"; then
         fail "the program runs on without its window"
         kill "$pid"
     fi
@@ -449,11 +501,70 @@ case_no_display() {
     unset DISPLAY
     no_display "DISPLAY unset"
     no_display "DISPLAY unset, default platform" QT_QPA_PLATFORM=
+    grep -q -F '(переменные WAYLAND_DISPLAY и DISPLAY не заданы)' "$run/stderr" \
+        || fail "the message does not name both variables"
+    no_display "no compositor at WAYLAND_DISPLAY, from a console" QT_QPA_PLATFORM= \
+        WAYLAND_DISPLAY=orfelka-none XDG_RUNTIME_DIR="$work" XDG_SESSION_TYPE=tty
     export DISPLAY="$saved"
     no_display "DISPLAY empty" DISPLAY=
     no_display "DISPLAY naming no server" DISPLAY=:987
     no_display "DISPLAY naming no server, default platform" DISPLAY=unix:987.0 QT_QPA_PLATFORM=
 }
+
+# --- Wayland without X ---
+
+# The window on a Wayland compositor has drawn: after the compositor's
+# first configure, a buffer attached and committed (the client's protocol
+# log, WAYLAND_DEBUG).
+mapped_on_wayland() {
+    ! alive || awk '/xdg_toplevel@[0-9]+\.set_title\("Орфелька"\)/ { t = 1 }
+        t && /xdg_surface@[0-9]+\.ack_configure/ { c = 1 }
+        c && /wl_surface@[0-9]+\.attach\(wl_buffer/ { a = 1 }
+        a && /wl_surface@[0-9]+\.commit\(\)/ { found = 1; exit }
+        END { exit !found }' "$run/stderr"
+}
+
+# wayland_run SESSION: a compositor of the test's own (weston's headless
+# backend, no XWayland) and no X server for the program (DISPLAY unset),
+# the session type SESSION, the platform left to Qt: the window maps, and
+# SIGTERM ends the program as under X.
+wayland_run() {
+    command -v weston >/dev/null || { fail "weston is not installed (scripts/install-deps test)"; return; }
+    runtime="$work/runtime-$current"
+    mkdir -p "$runtime"
+    chmod 700 "$runtime"
+    XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --socket=orfelka --idle-time=0 \
+        >"$work/weston-$current.log" 2>&1 &
+    compositor=$!
+    if ! wait_until 10 test -S "$runtime/orfelka"; then
+        fail "weston did not start"
+        sed 's/^/  weston: /' "$work/weston-$current.log" | tail -5 >&2
+        kill "$compositor"
+        compositor=""
+        return
+    fi
+    saved=$DISPLAY
+    unset DISPLAY
+    start QT_QPA_PLATFORM= WAYLAND_DISPLAY=orfelka XDG_RUNTIME_DIR="$runtime" XDG_SESSION_TYPE="$1" \
+        WAYLAND_DEBUG=client
+    export DISPLAY="$saved"
+    wait_until 30 mapped_on_wayland
+    if alive && mapped_on_wayland; then
+        kill -TERM "$pid"
+    else
+        fail "no window on the compositor"
+        grep -v '^\[' "$run/stderr" | sed 's/^/  stderr: /' | head -10 >&2
+        kill -KILL "$pid" 2>/dev/null
+    fi
+    ended=1
+    finish 143
+    kill "$compositor"
+    { wait "$compositor"; } 2>/dev/null
+    compositor=""
+}
+
+case_wayland_session() { wayland_run wayland; }
+case_wayland_on_a_console() { wayland_run tty; }
 
 # The X server dies under the program: it ends with exit code 1, as Qt
 # ends a program whose connection broke.
@@ -468,17 +579,26 @@ case_dying_x_server() {
     finish 1
 }
 
+asan_options=$(sanitizer_options "$orfelka")
 x_server "$work/main-display"
 main_server=$server
 export DISPLAY=":$(cat "$work/main-display")"
 unset XAUTHORITY
 
 cases=$*
-[ "$cases" = "all" ] && cases=$(grep -o '^case_[a-z0-9_]*' "$0" | sed 's/^case_//')
+[ "$cases" = "all" ] && cases=$(sh "$0" --list)
 for name in $cases; do
     current=$name
     before=$failures
-    "case_$name"
+    if ! sh "$0" --list | grep -q -x -F "$name"; then
+        fail "no such case"
+        continue
+    fi
+    if command -v "case_$name" >/dev/null; then
+        "case_$name"
+    else
+        owner_case "${name%%_from_*}" "${name#*_from_}"
+    fi
     if [ -n "$tracer" ]; then
         kill -KILL "$tracer" 2>/dev/null
         tracer=""

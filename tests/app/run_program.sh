@@ -17,13 +17,15 @@
 set -u
 orfelka=$1
 closer=$2
+. "$(dirname "$0")/../support/traced_run.sh"
 
 work=$(mktemp -d)
 sheet="$work/red.qss"
 echo 'QWidget { background: red; }' > "$sheet"
 
+name=""
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL: ${name:+$name: }$*" >&2
     failures=$((failures + 1))
 }
 
@@ -51,72 +53,46 @@ run() {
     # shellcheck disable=SC2046
     env -i PATH="$PATH" DISPLAY="$DISPLAY" ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} \
         HOME="$work/home" TMPDIR="$work/tmp" QT_QPA_PLATFORM=xcb ORFELKA_RUN="$work" \
-        ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
+        ${asan_options:+ASAN_OPTIONS="$asan_options"} ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
         ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} "$@" \
         strace -f -qq -e trace=%file,%desc -o "$work/trace" \
         "$orfelka" -reverse -style windows -stylesheet "$sheet" -qwindowgeometry 300x200+5+5 &
     pid=$!
 
-    geometry=$("$closer" "Орфелька" 60 "$during") || { kill "$pid" 2>/dev/null; fail "$name: the window did not show or close"; }
+    geometry=$("$closer" "Орфелька" 60 "$during") || { kill "$pid" 2>/dev/null; fail "the window did not show or close"; }
     # strace ends when every process of the run has ended.
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        fail "$name: the run did not end: a process of it lives on"
-        for environ in /proc/[0-9]*/environ; do
-            if grep -q -a -F "ORFELKA_RUN=$work" "$environ" 2>/dev/null; then
-                p=${environ#/proc/}
-                kill "${p%/environ}" 2>/dev/null
-            fi
+    if ! wait_until 10 gone "$pid"; then
+        fail "the run did not end: a process of it lives on"
+        for p in $(processes_with "ORFELKA_RUN=$work"); do
+            kill "$p" 2>/dev/null
         done
     fi
     wait "$pid"
     rc=$?
 
-    [ "$rc" -eq 0 ] || fail "$name: exit code $rc"
-    [ "$geometry" = "851x613+214+205" ] || fail "$name: window at $geometry, expected 851x613+214+205"
+    [ "$rc" -eq 0 ] || fail "exit code $rc"
+    [ "$geometry" = "851x613+214+205" ] || fail "window at $geometry, expected 851x613+214+205"
 
     # The command line itself is in the execve line; nothing else may name it.
     if grep -v 'execve(' "$work/trace" | grep -F -q "$sheet"; then
         grep -v 'execve(' "$work/trace" | grep -F "$sheet" >&2
-        fail "$name: the style sheet of the command line was looked at"
+        fail "the style sheet of the command line was looked at"
     fi
 
-    # Opened for writing or created, successfully: only /dev/null may be. (A
-    # call that strace shows split in two counts whatever its result.)
-    written=$(grep -E '^[0-9]+ +(open|openat|openat2|creat)\(' "$work/trace" \
-        | grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(' \
-        | grep -v -E '= -1 E[A-Z]+' \
-        | grep -v -F '"/dev/null"' || true)
-    [ -z "$written" ] || { echo "$written" >&2; fail "$name: files opened for writing"; }
-
-    made=$(grep -E '^[0-9]+ +(mkdir|mkdirat|rename|renameat2?|unlink|unlinkat|link|linkat|symlink|symlinkat|truncate|mknod|mknodat)\(' "$work/trace" \
-        | grep -v -E '= -1 E[A-Z]+' || true)
-    [ -z "$made" ] || { echo "$made" >&2; fail "$name: files created, moved or removed"; }
-
-    # Only the program itself is executed, even where a program it would
-    # start is missing.
-    started=$(grep -E '^[0-9]+ +execve\(' "$work/trace" | grep -v -F "execve(\"$orfelka\"" || true)
-    [ -z "$started" ] || { echo "$started" >&2; fail "$name: other programs started"; }
+    trace_verdicts "$work/trace" "$orfelka"
 
     left=$(find "$work/home" "$work/runtime" "$work/tmp" -mindepth 1)
-    [ -z "$left" ] || { echo "$left" >&2; fail "$name: files left in HOME, TMPDIR or the runtime folder"; }
+    [ -z "$left" ] || { echo "$left" >&2; fail "files left in HOME, TMPDIR or the runtime folder"; }
 
-    for environ in /proc/[0-9]*/environ; do
-        if grep -q -a -F "ORFELKA_RUN=$work" "$environ" 2>/dev/null; then
-            p=${environ#/proc/}
-            p=${p%/environ}
-            fail "$name: process left running: $(tr '\0' ' ' </proc/"$p"/cmdline 2>/dev/null)"
-            kill "$p" 2>/dev/null
-        fi
-    done
+    leftover_processes "ORFELKA_RUN=$work"
     [ "$failures" -ne "$before" ] || echo "ok: $name: exit code 0, $geometry, nothing written"
 }
 
 failures=0
 during=""
+# LeakSanitizer cannot run under strace; in a sanitizer build the other
+# checks of the run stay on.
+asan_options=$(sanitizer_options "$orfelka")
 run "a desktop session's environment" XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS=disabled:
 run "no session bus, no XDG_RUNTIME_DIR"
 run "XDG_RUNTIME_DIR naming a missing folder" XDG_RUNTIME_DIR="$work/missing"
@@ -130,10 +106,7 @@ run "XDG_RUNTIME_DIR open to all" XDG_RUNTIME_DIR="$work/tmp"
 mkdir "$work/bus"
 dbus-daemon --session --address="unix:dir=$work/bus" --nofork --print-address=3 3>"$work/bus-address" 2>/dev/null &
 bus=$!
-for _ in $(seq 100); do
-    [ -s "$work/bus-address" ] && break
-    sleep 0.05
-done
+wait_until 10 test -s "$work/bus-address" || fail "no bus of the test's own"
 address=$(head -n 1 "$work/bus-address")
 alone=$(bus_names "$address")
 printf '#!/bin/sh\n[ "$(dbus-send --bus="%s" --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListNames | grep -c -E '"'"'string ":'"'"')" -gt %s ] && touch "%s/on-bus"\n' \

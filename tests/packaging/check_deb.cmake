@@ -32,6 +32,15 @@ foreach(needed IN ITEMS fonts-liberation2 qt6-qpa-plugins qt6-translations-l10n 
         message(SEND_ERROR "Depends lacks ${needed}: ${depends}")
     endif()
 endforeach()
+# Recommended: xdg-open for the worksheets, Qt's Wayland plugin for a
+# compositor without XWayland.
+field(Recommends recommends)
+string(REPLACE ", " ";" recommended "${recommends}")
+foreach(needed IN ITEMS xdg-utils qt6-wayland)
+    if(NOT needed IN_LIST recommended)
+        message(SEND_ERROR "Recommends lacks ${needed}: ${recommends}")
+    endif()
+endforeach()
 
 run_checked(listing "${DPKG_DEB}" --contents "${debs}")
 string(REGEX MATCHALL "(^|\n)-[^\n]* \\./[^\n]*" entries "${listing}")

@@ -93,7 +93,10 @@ void TTextPane::insertFromMimeData(const QMimeData* source)
     // call, and an owner that quits after the first answer leaves a source
     // with no formats, which Qt's own insertion does not survive. A plain
     // text pane inserts the text and nothing else of the data.
-    const QString text = source->text();
+    QString text = source->text();
+    // Bytes of the source that were not valid UTF-8 arrive as replacement
+    // characters, which no pupil means to paste.
+    text.remove(QChar::ReplacementCharacter);
     if (text.isEmpty() || !Fits(text.size()))
         return;
     QMimeData copy;

@@ -18,6 +18,9 @@
 // whole with the system beep, and typing stops at the bound. SetText is not
 // bounded.
 //
+// A paste or drop leaves out the replacement characters (U+FFFD) that stand
+// for bytes of the source that were not valid UTF-8.
+//
 // Dropped plain text goes in as typed text would; a drop that carries URLs
 // (files from a file manager, links from a browser) is not taken, so no
 // path or address lands in the text.

@@ -63,9 +63,14 @@ int RunOrfelka(char* programName)
     InstallAccessibility();
     TForm1 form1;
     form1.show();
-    TWindowLossWatch windowLoss(*form1.windowHandle());
-    application.installNativeEventFilter(&windowLoss);
+    // Only on X11 may another client destroy the window.
+    std::optional<TWindowLossWatch> windowLoss;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        windowLoss.emplace(*form1.windowHandle());
+        application.installNativeEventFilter(&*windowLoss);
+    }
     const int exitCode = QApplication::exec();
-    application.removeNativeEventFilter(&windowLoss);
+    if (windowLoss)
+        application.removeNativeEventFilter(&*windowLoss);
     return exitCode;
 }

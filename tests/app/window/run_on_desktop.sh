@@ -7,6 +7,7 @@
 #
 # usage: xvfb-run ... dbus-run-session -- sh run_on_desktop.sh TEST [ARGS...]
 set -u
+. "$(dirname "$0")/../../support/traced_run.sh"
 
 work=$(mktemp -d)
 mkdir "$work/runtime"
@@ -23,15 +24,8 @@ cleanup() {
 trap cleanup EXIT
 
 # The window manager is up when it names its check window on the root.
-up=no
-for _ in $(seq 200); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-        up=yes
-        break
-    fi
-    sleep 0.05
-done
-if [ "$up" != yes ]; then
+wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+if ! wait_until 10 wm_up; then
     echo "FAIL: openbox did not start" >&2
     cat "$work/openbox.log" >&2
     exit 1
