@@ -10,8 +10,8 @@ if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
     configure_file("${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.cpp.in"
         "${PROJECT_BINARY_DIR}/lsan_suppressions.cpp" @ONLY)
     add_library(orfelka_lsan_suppressions OBJECT "${PROJECT_BINARY_DIR}/lsan_suppressions.cpp")
-    # No moc: an object library's generated moc object is not known to the
-    # targets that take its objects, and a parallel build could miss it.
     set_target_properties(orfelka_lsan_suppressions PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-    link_libraries(orfelka_lsan_suppressions)
+    # Programs only: a static library that took the objects would be built
+    # without waiting for them.
+    link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:orfelka_lsan_suppressions>)
 endif()
