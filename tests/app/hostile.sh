@@ -576,6 +576,8 @@ case_dying_x_server() {
     kill -KILL "$server"
     wait "$server" 2>/dev/null
     DISPLAY=$saved
+    # The program ends by itself once it sees the connection gone.
+    ended=1
     finish 1
 }
 
