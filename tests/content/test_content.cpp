@@ -8,6 +8,7 @@
 #include "content_checks.h"
 #include "data_folder.h"
 #include "fault_report.h"
+#include "language_tools.h"
 #include "teacher_key.h"
 
 #include <QDir>
@@ -19,8 +20,7 @@
 class TestContent : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TSpelling> Spelling;
-    std::unique_ptr<TStress> Stress;
+    std::unique_ptr<TLanguageTools> Tools;
     QString DataDir;
     TContentFolder Folder;
     QList<TFault> Faults;
@@ -38,13 +38,11 @@ class TestContent : public QObject {
 private slots:
     void initTestCase()
     {
-        Spelling = std::make_unique<TSpelling>();
-        QVERIFY2(Spelling->IsLoaded(), qPrintable(Spelling->Problem()));
-        Stress = std::make_unique<TStress>();
-        QVERIFY2(Stress->IsLoaded(), qPrintable(Stress->Problem()));
+        Tools = std::make_unique<TLanguageTools>();
+        QVERIFY2(Tools->Problem().isEmpty(), qPrintable(Tools->Problem()));
         DataDir = qEnvironmentVariable("ORFELKA_CONTENT_DIR", QStringLiteral(ORFELKA_SOURCE_DATA_DIR));
         Folder = ReadContentFolder(DataDir);
-        Faults = CheckFolder(Folder, *Spelling, *Stress);
+        Faults = CheckFolder(Folder, Tools->Spelling, Tools->Stress);
         qInfo("checking %s: %lld dictations", qPrintable(DataDir), static_cast<long long>(Folder.Entries.size()));
     }
 

@@ -1,11 +1,11 @@
 // The content rules over fixtures: tiny broken dictations, each showing one
 // fault with the message that names where it is, and the places a rule
-// must leave alone. The rules behind the balance gate are checked here
-// whatever the build holds the real catalogue to.
+// must leave alone, the rules of the catalogue's balance among them.
 
 #include "content_checks.h"
 #include "data_folder.h"
 #include "fault_report.h"
+#include "language_tools.h"
 
 #include <QTest>
 
@@ -20,21 +20,19 @@ QString Fixture(const QString& name) { return QStringLiteral(ORFELKA_CONTENT_FIX
 class TestContentRules : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TSpelling> Spelling;
-    std::unique_ptr<TStress> Stress;
+    std::unique_ptr<TLanguageTools> Tools;
 
     QList<TFault> Check(const QString& fixture) const
     {
-        return CheckFolder(ReadContentFolder(Fixture(fixture)), *Spelling, *Stress, {.CatalogueBalance = true});
+        return CheckFolder(ReadContentFolder(Fixture(fixture)), Tools->Spelling, Tools->Stress,
+                           {.CatalogueBalance = true});
     }
 
 private slots:
     void initTestCase()
     {
-        Spelling = std::make_unique<TSpelling>();
-        QVERIFY2(Spelling->IsLoaded(), qPrintable(Spelling->Problem()));
-        Stress = std::make_unique<TStress>();
-        QVERIFY2(Stress->IsLoaded(), qPrintable(Stress->Problem()));
+        Tools = std::make_unique<TLanguageTools>();
+        QVERIFY2(Tools->Problem().isEmpty(), qPrintable(Tools->Problem()));
     }
 
     // The good fixture passes every rule of a dictation; it is the base the
@@ -54,7 +52,7 @@ private slots:
     {
         const TContentFolder folder = ReadContentFolder(Fixture(QStringLiteral("word-list")));
         QCOMPARE(folder.WordList.size(), 2);
-        for (const TFault& fault : CheckFolder(folder, *Spelling, *Stress))
+        for (const TFault& fault : CheckFolder(folder, Tools->Spelling, Tools->Stress))
             QVERIFY2(fault.Rule != QLatin1String("spelling"), qPrintable(fault.ToString()));
     }
 
