@@ -5,17 +5,15 @@
 
 #include "fonts.h"
 #include "host_window.h"
+#include "label_ink.h"
 #include "text_label.h"
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QImage>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
-#include <QtMath>
 
 namespace {
 
@@ -56,21 +54,6 @@ QSize Measured(const QFont& font, const QString& text)
 {
     const QFontMetrics metrics(font);
     return {metrics.horizontalAdvance(text), metrics.height()};
-}
-
-// The box around what `label` draws in dark ink, in its own logical pixels.
-QRect Ink(QWidget& label)
-{
-    const QImage image = label.grab().toImage();
-    const qreal ratio = image.devicePixelRatio();
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y).lightness() < 128)
-                ink |= QRect(qFloor(x / ratio), qFloor(y / ratio), 1, 1);
-        }
-    }
-    return ink;
 }
 
 } // namespace

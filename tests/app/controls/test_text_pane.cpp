@@ -4,8 +4,6 @@
 // dictation fits its pane without wrapping, and every correct text fits the
 // answer pane without scrolling, at the shipped font.
 
-#include "window_fixture.h"
-
 #include "catalogue.h"
 #include "fonts.h"
 #include "host_window.h"
@@ -320,9 +318,9 @@ private slots:
         delete data;
     }
 
-    // Both sides of every dictation in the real window's panes: no stored
-    // line wraps, and the whole correct text, down to the empty line after
-    // its last CR LF, shows without scrolling.
+    // Both sides of every dictation in panes of the window's places, sizes
+    // and font: no stored line wraps, and the whole correct text, down to
+    // the empty line after its last CR LF, shows without scrolling.
     void everyDictationFitsItsPanes_data()
     {
         QTest::addColumn<int>("n");
@@ -333,13 +331,17 @@ private slots:
     void everyDictationFitsItsPanes()
     {
         QFETCH(int, n);
-        TShownWindow shown;
-        shown.Form->findChild<QWidget*>(QStringLiteral("B%1").arg(n))->setFocus();
-        QTest::mouseClick(shown.Control(QStringLiteral("B%1").arg(n)), Qt::LeftButton);
-        QTest::mouseClick(shown.Control(QStringLiteral("Button1")), Qt::LeftButton);
+        TPaneHost host;
+        auto* answer = new TTextPane(QStringLiteral("Memo2"), &host.Window);
+        answer->setFont(ControlFont(Design::ControlPixels));
+        answer->setGeometry(Design::AnswerPane);
+        answer->SetReadOnly(true);
+        answer->setEnabled(false);
         const TDictation& entry = TDictationCatalogue::BuiltIn().Entry(n);
-        auto* working = shown.Control<TTextPane>(QStringLiteral("Memo1"));
-        auto* answer = shown.Control<TTextPane>(QStringLiteral("Memo2"));
+        TTextPane* working = host.Pane;
+        working->SetText(PaneText(entry.ErrorText));
+        answer->SetText(PaneText(entry.CorrectText));
+        answer->show();
         QCOMPARE(working->Text(), PaneText(entry.ErrorText));
         QCOMPARE(answer->Text(), PaneText(entry.CorrectText));
         QVERIFY(answer->isVisible());

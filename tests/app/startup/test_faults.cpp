@@ -5,6 +5,7 @@
 // choice works. And closing the window in every state ends the process with
 // exit code 0 (the program run by a helper, closed as by its close box).
 
+#include "dictation_texts.h"
 #include "error_box_watcher.h"
 #include "reference_model.h"
 #include "window_driver.h"
@@ -22,16 +23,9 @@
 #include <QTest>
 #include <QTimer>
 
-Q_DECLARE_METATYPE(TEvent)
-
 namespace {
 
 using K = TEvent::EKind;
-
-TEvent Event(K kind, int n = 0) { return TEvent::Of(kind, n); }
-
-QString ErrorText(int n) { return PaneText(TDictationCatalogue::BuiltIn().Entry(n).ErrorText); }
-QString CorrectText(int n) { return PaneText(TDictationCatalogue::BuiltIn().Entry(n).CorrectText); }
 
 // The window with a model beside it for the events of the set-up, and the
 // ticker's start that can be made to fail.

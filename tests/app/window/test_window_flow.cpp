@@ -3,6 +3,7 @@
 // again; the answer pane that never takes the focus; and a ticker that
 // cannot start, reported in the error box while the window goes on.
 
+#include "dictation_texts.h"
 #include "error_box_watcher.h"
 #include "window_fixture.h"
 
@@ -14,13 +15,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-
-namespace {
-
-QString ErrorText(int n) { return PaneText(TDictationCatalogue::BuiltIn().Entry(n).ErrorText); }
-QString CorrectText(int n) { return PaneText(TDictationCatalogue::BuiltIn().Entry(n).CorrectText); }
-
-} // namespace
 
 class TestWindowFlow : public QObject {
     Q_OBJECT

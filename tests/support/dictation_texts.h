@@ -1,0 +1,12 @@
+#pragma once
+
+// The two texts of dictation n of the built-in catalogue, in the whole-text
+// form its panes hold.
+
+#include "catalogue.h"
+
+#include <QString>
+
+inline QString ErrorText(int n) { return PaneText(TDictationCatalogue::BuiltIn().Entry(n).ErrorText); }
+
+inline QString CorrectText(int n) { return PaneText(TDictationCatalogue::BuiltIn().Entry(n).CorrectText); }
