@@ -10,6 +10,7 @@
 #include "catalogue.h"
 #include "text_pane.h"
 #include "ticker.h"
+#include "ticker_starts.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -122,20 +123,20 @@ private slots:
 
     // Choosing the current dictation again changes nothing, and choosing
     // another one while the stopwatch runs leaves the ticker in its phase:
-    // its next tick is no later than it was before the choices. A ticker
-    // started anew would wait a whole period again.
+    // the running timer is not started again, which would make the next
+    // tick wait a whole period.
     void choosingTheCurrentDictationKeepsTheEditsAndTheTime()
     {
         TShownWindow shown;
+        int starts = 0;
+        CountStarts(*shown.Control<TTicker>(QStringLiteral("Timer1")), starts);
         shown.Click(QStringLiteral("B3"));
+        QCOMPARE(starts, 1);
         QVERIFY(shown.Tick());
         auto* memo1 = shown.Control<TTextPane>(QStringLiteral("Memo1"));
         memo1->setFocus();
         TypeText(QApplication::focusWidget(), QStringLiteral("правка"));
         const QString edited = memo1->Text();
-        QTest::qSleep(300); // no events processed: the next tick is still ahead
-        const int heldBefore = shown.Gate->HeldBack();
-        const int before = shown.Ticker().remainingTime();
 
         shown.Click(QStringLiteral("B3"));
         QCOMPARE(memo1->Text(), edited);
@@ -144,11 +145,7 @@ private slots:
 
         shown.Click(QStringLiteral("B4"));
         VerifyRunning(shown, 4);
-        const int after = shown.Ticker().remainingTime();
-        // A tick of the timer's own that came meanwhile starts its next
-        // period by right; then the phase tells nothing.
-        if (shown.Gate->HeldBack() == heldBefore)
-            QVERIFY2(after <= before, qPrintable(QStringLiteral("%1 ms to the tick, then %2").arg(before).arg(after)));
+        QCOMPARE(starts, 1);
     }
 
     void hiddenCounterTakesNoClicks()
