@@ -114,6 +114,9 @@ private slots:
                              Event(K::ClickCounter),
                              Event(K::ClickCounter)}
             << QList<TEvent>{Event(K::ClickDictation, 5)} << QStringLiteral("B5") << 5;
+        QTest::newRow("checked with a count, by a click")
+            << QList<TEvent>{Event(K::ClickDictation, 1), Event(K::ClickCheck), Event(K::ClickCounter)}
+            << QList<TEvent>{Event(K::ClickDictation, 5)} << QStringLiteral("B5") << 5;
         QTest::newRow("checked, by Enter on a button reached by Shift+Tab")
             << QList<TEvent>{Event(K::ClickDictation, 3), Event(K::ClickCheck), Event(K::Backtab)}
             << QList<TEvent>{Event(K::Return)} << QStringLiteral("B41") << 41;
@@ -144,7 +147,7 @@ private slots:
         QCOMPARE(box.Icon, QMessageBox::Critical);
         QCOMPARE(box.Buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
         QVERIFY(box.Modal);
-        QVERIFY(!box.Text.isEmpty());
+        QVERIFY2(box.Text.contains(QStringLiteral("секундомер")), qPrintable(box.Text));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
 
         TVisibleState expected = before;

@@ -1,19 +1,15 @@
 // A whole exercise through the real window: choosing a dictation, editing it
 // while the stopwatch runs, checking, counting on the red counter, choosing
-// again; the answer pane that never takes the focus; and a ticker that
-// cannot start, reported in the error box while the window goes on.
+// again; the answer pane that never takes the focus; closing. A ticker that
+// cannot start is test_faults' case.
 
 #include "dictation_texts.h"
-#include "error_box_watcher.h"
 #include "window_fixture.h"
 
-#include "catalogue.h"
 #include "text_pane.h"
 #include "ticker.h"
 #include "ticker_starts.h"
 
-#include <QAbstractButton>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -180,41 +176,6 @@ private slots:
         auto* memo1 = shown.Control<TTextPane>(QStringLiteral("Memo1"));
         shown.ClickAt(*memo1, QPoint(40, 20));
         QCOMPARE(QApplication::focusWidget(), memo1);
-    }
-
-    // Steps before the stopwatch's start stay done, the later ones are
-    // lost; the error box reports it and the window goes on.
-    void aTickerThatCannotStartIsReportedAndTheWindowGoesOn()
-    {
-        TShownWindow shown;
-        shown.Click(QStringLiteral("B1"));
-        shown.Click(QStringLiteral("Button1"));
-        shown.ClickAt(*shown.Control(QStringLiteral("Label5")));
-        QCOMPARE(shown.Text(QStringLiteral("Label5")), QStringLiteral("1"));
-
-        auto* ticker = shown.Control<TTicker>(QStringLiteral("Timer1"));
-        ticker->SetStarterForTesting([](QTimer&) {});
-        TErrorBoxWatcher seen;
-        shown.Click(QStringLiteral("B5"));
-
-        QCOMPARE(seen.Count, 1);
-        QCOMPARE(seen.Icon, QMessageBox::Critical);
-        QCOMPARE(seen.Buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-        QCOMPARE(seen.Title, QStringLiteral("test_window_flow"));
-        QVERIFY2(seen.Text.contains(QStringLiteral("секундомер")), qPrintable(seen.Text));
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
-
-        QCOMPARE(shown.Text(QStringLiteral("Label5")), QStringLiteral("0"));
-        QVERIFY(shown.Control(QStringLiteral("Label5"))->isHidden());
-        QCOMPARE(shown.Text(QStringLiteral("Label4")), QString());
-        QCOMPARE(shown.Text(QStringLiteral("Label3")), QStringLiteral("1"));
-        QCOMPARE(shown.Text(QStringLiteral("Memo1")), ErrorText(1));
-        QVERIFY(shown.Control<TTextPane>(QStringLiteral("Memo1"))->isReadOnly());
-        QVERIFY(!shown.Ticker().isActive());
-
-        ticker->SetStarterForTesting([](QTimer& timer) { timer.start(); });
-        shown.Click(QStringLiteral("B5"));
-        VerifyRunning(shown, 5);
     }
 
     void closingIsNeverRefused()
