@@ -16,6 +16,9 @@ void TExercise::Initialise()
 
 void TExercise::SelectDictation(int n)
 {
+    // Looked up first: a number the catalogue refuses leaves everything as
+    // it was.
+    const TDictation& entry = Catalogue.Entry(n);
     const QString number = QString::number(n);
     if (Elements.NumberText() == number)
         return;
@@ -24,7 +27,6 @@ void TExercise::SelectDictation(int n)
     Elements.SetCounterText(QStringLiteral("0"));
     Stopwatch.Restart();
     Elements.SetNumberText(number);
-    const TDictation& entry = Catalogue.Entry(n);
     Elements.SetWorkingText(PaneText(entry.ErrorText));
     Elements.SetAnswerText(PaneText(entry.CorrectText));
     Elements.SetWorkingReadOnly(false);
