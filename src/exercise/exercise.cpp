@@ -1,6 +1,7 @@
 #include "exercise.h"
 
 #include "counting.h"
+#include "pane_text.h"
 
 TExercise::TExercise(IExerciseElements& elements, TStopwatch& stopwatch, const TDictationCatalogue& catalogue)
     : Elements(elements),

@@ -9,6 +9,7 @@
 #include "catalogue.h"
 #include "fonts.h"
 #include "host_window.h"
+#include "pane_text.h"
 #include "text_pane.h"
 #include "user_input.h"
 

@@ -7,6 +7,7 @@
 #include "window_fixture.h"
 
 #include "catalogue.h"
+#include "pane_text.h"
 #include "text_pane.h"
 #include "ticker.h"
 
