@@ -8,6 +8,7 @@
 #include "catalogue.h"
 #include "first_paint.h"
 #include "floor_window.h"
+#include "pane_text.h"
 #include "unit1.h"
 
 #include <QAbstractButton>

@@ -243,6 +243,48 @@ private slots:
         QVERIFY(!s->Elements.AnswerShown);
         QVERIFY(s->Elements.TickerOn);
     }
+
+    // A number the catalogue does not hold is refused before any step: no
+    // element changes, and the count goes on from where it was.
+    void refusedNumberChangesNothing_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<int>("n");
+        QTest::newRow("2 with nothing chosen") << false << false << 2;
+        QTest::newRow("2 while 1 runs") << true << false << 2;
+        QTest::newRow("2 after a check") << true << true << 2;
+        QTest::newRow("0 after a check") << true << true << 0;
+        QTest::newRow("-1 while 1 runs") << true << false << -1;
+    }
+
+    void refusedNumberChangesNothing()
+    {
+        QFETCH(bool, chosen);
+        QFETCH(bool, checked);
+        QFETCH(int, n);
+        TRecordingElements elements;
+        TStopwatch stopwatch(elements);
+        const TDictationCatalogue catalogue({TDictation{1, {QStringLiteral("ошибки")}, {QStringLiteral("верно")}}});
+        TExercise exercise(elements, stopwatch, catalogue);
+        exercise.Initialise();
+        if (chosen)
+            exercise.SelectDictation(1);
+        if (checked) {
+            exercise.CheckDictation();
+            exercise.CountClick();
+        }
+        elements.TakeLog();
+
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, exercise.SelectDictation(n));
+        QCOMPARE(elements.TakeLog(), QStringList());
+        QCOMPARE(elements.Number, chosen ? QStringLiteral("1") : QString());
+        QCOMPARE(elements.TickerOn, chosen && !checked);
+        if (checked) {
+            exercise.CountClick();
+            QCOMPARE(elements.Counter, QStringLiteral("2"));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestExercise)

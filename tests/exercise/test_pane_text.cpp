@@ -1,6 +1,6 @@
 // The whole-text form of a list of lines.
 
-#include "catalogue.h"
+#include "pane_text.h"
 
 #include <QTest>
 

@@ -4,6 +4,7 @@
 // form its panes hold.
 
 #include "catalogue.h"
+#include "pane_text.h"
 
 #include <QString>
 

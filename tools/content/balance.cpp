@@ -37,9 +37,9 @@ TCatalogueBalance BalanceOf(const QList<TAnalysedEntry>& entries)
 {
     TCatalogueBalance balance;
     for (const TAnalysedEntry& entry : entries) {
-        balance.Edits += static_cast<int>(entry.Cmp.Edits.size());
-        for (qsizetype i = 0; i < entry.Cmp.Edits.size(); ++i) {
-            const TEdit& edit = entry.Cmp.Edits[i];
+        balance.Edits += static_cast<int>(entry.Comparison.Edits.size());
+        for (qsizetype i = 0; i < entry.Comparison.Edits.size(); ++i) {
+            const TEdit& edit = entry.Comparison.Edits[i];
             if (edit.Kind == EMistakeKind::UnstressedVowel)
                 balance.UnstressedVowels.Add(entry.Number());
             const TMistakeNote* note = entry.NoteOf(i);

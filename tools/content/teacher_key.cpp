@@ -166,11 +166,11 @@ QString TeacherKey(const TContentFolder& folder)
     WriteBalance(s, balance);
 
     for (const TAnalysedEntry& key : entries) {
-        const TComparison& cmp = key.Cmp;
-        const qsizetype words = Words(cmp.Correct.Text).size();
+        const TComparison& comparison = key.Comparison;
+        const qsizetype words = Words(comparison.Correct.Text).size();
         s << "\n## Диктант " << key.Number() << "\n\n"
-          << "«" << Opening(cmp.Correct.Text) << "» — " << Counted(words, u"слово", u"слова", u"слов") << ", "
-          << Counted(cmp.Edits.size(), u"ошибка", u"ошибки", u"ошибок") << ".\n\n";
+          << "«" << Opening(comparison.Correct.Text) << "» — " << Counted(words, u"слово", u"слова", u"слов") << ", "
+          << Counted(comparison.Edits.size(), u"ошибка", u"ошибки", u"ошибок") << ".\n\n";
         if (!key.HasMistakes())
             s << "| № | Написано | Правильно | Ошибка |\n"
               << "|---:|---|---|---|\n";
@@ -178,8 +178,8 @@ QString TeacherKey(const TContentFolder& folder)
             s << "| № | Написано | Правильно | Правило | Проверочное слово |\n"
               << "|---:|---|---|---|---|\n";
         int row = 0;
-        for (qsizetype i = 0; i < cmp.Edits.size(); ++i) {
-            const TEdit& edit = cmp.Edits[i];
+        for (qsizetype i = 0; i < comparison.Edits.size(); ++i) {
+            const TEdit& edit = comparison.Edits[i];
             const QString kind = edit.Kind ? KindName(*edit.Kind) : QStringLiteral("не распознана");
             s << "| " << ++row << " | " << Cell(edit.Written) << " | " << Cell(edit.Right) << " | ";
             if (!key.HasMistakes()) {

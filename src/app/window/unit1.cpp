@@ -62,10 +62,13 @@ TTextPane* MakePane(QWidget* parent, const QString& name, int left, int top)
 
 } // namespace
 
+// The fixed-size dialog hint gives the thin fixed border on Windows, where
+// Qt would otherwise draw a resizing frame around a window that cannot
+// resize; the other platforms ignore it.
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Орфелька"));

@@ -11,6 +11,7 @@
 #include "window_driver.h"
 
 #include "catalogue.h"
+#include "pane_text.h"
 #include "text_pane.h"
 #include "ticker.h"
 

@@ -24,7 +24,7 @@ void CheckLine(const TAnalysedEntry& entry, const TCheckContext& context, const 
         add(QStringLiteral("rule name"), QStringLiteral("no such rule; the rules are listed in docs/writing.md"));
         return;
     }
-    const TEditPlace place = PlaceOf(edit, entry.Cmp.Correct.Text);
+    const TEditPlace place = PlaceOf(edit, entry.Comparison.Correct.Text);
     const QString misfit = Misfit(*rule, edit, place);
     if (!misfit.isEmpty()) {
         add(QStringLiteral("rule fit"), misfit);
@@ -92,7 +92,7 @@ void CheckAnnotations(const TAnalysedEntry& entry, const TCheckContext& context,
 {
     const int number = entry.Number();
     const QString file = SideFileName(number, ESide::Mistakes);
-    const QList<TEdit>& edits = entry.Cmp.Edits;
+    const QList<TEdit>& edits = entry.Comparison.Edits;
     if (!entry.HasMistakes()) {
         faults.append({number, ESide::Mistakes, 0, QStringLiteral("annotation"),
                        QStringLiteral("%1 is missing: each of the %2 planted mistakes needs its line "

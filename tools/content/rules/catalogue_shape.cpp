@@ -24,7 +24,7 @@ void CheckEveryKind(const TCheckContext& context, QList<TFault>& faults)
 {
     std::array<int, kMistakeKindCount> kinds{};
     for (const TAnalysedEntry& entry : context.Entries) {
-        for (const TEdit& edit : entry.Cmp.Edits) {
+        for (const TEdit& edit : entry.Comparison.Edits) {
             if (edit.Kind)
                 ++kinds[static_cast<std::size_t>(*edit.Kind)];
         }
@@ -45,7 +45,7 @@ void CheckQuotesAndDash(const TCheckContext& context, QList<TFault>& faults)
     bool quotes = false;
     bool dash = false;
     for (const TAnalysedEntry& entry : context.Entries) {
-        const QString& text = entry.Cmp.Correct.Text;
+        const QString& text = entry.Comparison.Correct.Text;
         quotes = quotes || text.contains(QLatin1Char('"')) || text.contains(QChar(u'«'));
         dash = dash || text.contains(QStringLiteral(" - ")) || text.startsWith(QStringLiteral("- "));
     }
@@ -60,9 +60,9 @@ void CheckSharedSentences(const TCheckContext& context, QList<TFault>& faults)
 {
     QHash<QString, QPair<int, int>> firstSeen; // sentence -> dictation, line
     for (const TAnalysedEntry& entry : context.Entries) {
-        for (const TSentence& sentence : Sentences(entry.Cmp.Correct.Text)) {
+        for (const TSentence& sentence : Sentences(entry.Comparison.Correct.Text)) {
             const QString key = sentence.Text.toLower().simplified();
-            const int line = entry.Cmp.Correct.Line[sentence.Start];
+            const int line = entry.Comparison.Correct.Line[sentence.Start];
             const auto seen = firstSeen.constFind(key);
             if (seen == firstSeen.cend()) {
                 firstSeen.insert(key, {entry.Number(), line});

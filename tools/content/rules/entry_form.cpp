@@ -73,7 +73,7 @@ void CheckNote(const TAnalysedEntry& entry, const TCheckContext&, QList<TFault>&
     auto add = [&](ESide side, int line, const QString& detail) {
         faults.append({entry.Number(), side, line, QStringLiteral("note"), detail});
     };
-    const int count = static_cast<int>(Words(entry.Cmp.Correct.Text).size());
+    const int count = static_cast<int>(Words(entry.Comparison.Correct.Text).size());
     const QString expected = QStringLiteral("(%1 %2)").arg(count).arg(PluralOfWord(count));
     if (parts.NoteLine == 0) {
         const QStringList& lines = entry.Entry->Correct->Lines;
@@ -198,7 +198,7 @@ void CheckShape(const TAnalysedEntry& entry, const TCheckContext&, QList<TFault>
 // 78 to 86 words.
 void CheckWordCount(const TAnalysedEntry& entry, const TCheckContext&, QList<TFault>& faults)
 {
-    const qsizetype count = Words(entry.Cmp.Correct.Text).size();
+    const qsizetype count = Words(entry.Comparison.Correct.Text).size();
     if (count < kMinWords || count > kMaxWords)
         faults.append({entry.Number(), ESide::Correct, 0, QStringLiteral("word count"),
                        QStringLiteral("%1 words; %2 to %3 wanted").arg(count).arg(kMinWords).arg(kMaxWords)});

@@ -112,7 +112,7 @@ void CheckSameMistake(const TCheckContext& context, QList<TFault>& faults)
     QList<TPassageKeys> passages;
     for (const TAnalysedEntry& entry : context.Entries) {
         TPassageKeys keys{entry.Number(), {}};
-        for (const TEdit& edit : entry.Cmp.Edits) {
+        for (const TEdit& edit : entry.Comparison.Edits) {
             const QString word = WithoutMarks(edit.Right).toLower();
             if (edit.Kind && !IsPunctuationKind(*edit.Kind) && !keys.Lines.contains(word))
                 keys.Lines.insert(word, edit.ErrorLine);
@@ -129,13 +129,13 @@ void CheckSameName(const TCheckContext& context, QList<TFault>& faults)
     QList<TPassageKeys> passages;
     for (const TAnalysedEntry& entry : context.Entries) {
         TPassageKeys keys{entry.Number(), {}};
-        const QString& text = entry.Cmp.Correct.Text;
+        const QString& text = entry.Comparison.Correct.Text;
         qsizetype start = 0;
         for (const QString& token : text.split(QLatin1Char(' '))) {
             const QString name = NameOf(token, OpensSentence(text, start), context.Spelling);
             const QString shown = name.left(1).toUpper() + name.mid(1);
             if (!name.isEmpty() && !keys.Lines.contains(shown))
-                keys.Lines.insert(shown, entry.Cmp.Correct.Line[start]);
+                keys.Lines.insert(shown, entry.Comparison.Correct.Line[start]);
             start += token.size() + 1;
         }
         passages.append(keys);
@@ -153,8 +153,8 @@ void CheckSameLemma(const TCheckContext& context, QList<TFault>& faults)
     QList<TPassageKeys> passages;
     for (const TAnalysedEntry& entry : context.Entries) {
         TPassageKeys keys{entry.Number(), {}};
-        const QString& text = entry.Cmp.Correct.Text;
-        for (const TEdit& edit : entry.Cmp.Edits) {
+        const QString& text = entry.Comparison.Correct.Text;
+        for (const TEdit& edit : entry.Comparison.Edits) {
             if (!edit.Kind || IsPunctuationKind(*edit.Kind) || IsJoinKind(*edit.Kind)
                 || *edit.Kind == EMistakeKind::ProperNameSmall)
                 continue;
