@@ -2,6 +2,7 @@
 // name, and behind the balance gate the same lemma misspelt or the same
 // check word used, in more passages than a teacher accepts.
 
+#include "case_check.h"
 #include "registry.h"
 #include "standard.h"
 #include "text.h"
@@ -174,6 +175,29 @@ void CheckSameLemma(const TCheckContext& context, QList<TFault>& faults)
                    QStringLiteral("the lemma"), faults);
 }
 
+// What a line's check word counts as: its words without +, joined; of a
+// noun-ending row the helper word alone, since the declension, the case and
+// the word itself change from row to row; of an adjective-ending or
+// -ого/-его row nothing, since their checks are the same by design.
+QString CheckWordKey(const TMistakeNote& note)
+{
+    switch (CaseRowOf(note.Rule)) {
+    case ECaseRow::None:
+        break;
+    case ECaseRow::Noun: {
+        const std::optional<TNounCheck> check = ReadNounCheck(note.CheckWord);
+        return check && check->HelperWord ? check->HelperWord->Word : QString();
+    }
+    case ECaseRow::Adjective:
+    case ECaseRow::OgoEgo:
+        return QString();
+    }
+    QStringList words;
+    for (const TStressedWord& word : note.CheckWords)
+        words.append(word.Word);
+    return words.join(QLatin1Char(' '));
+}
+
 // A check word used in at most three passages.
 void CheckSameCheckWord(const TCheckContext& context, QList<TFault>& faults)
 {
@@ -182,10 +206,7 @@ void CheckSameCheckWord(const TCheckContext& context, QList<TFault>& faults)
         TPassageKeys keys{entry.Number(), {}};
         if (entry.HasMistakes()) {
             for (const TMistakeNote& note : entry.Entry->Mistakes->Notes) {
-                QStringList words;
-                for (const TStressedWord& word : note.CheckWords)
-                    words.append(word.Word);
-                const QString key = words.join(QLatin1Char(' '));
+                const QString key = CheckWordKey(note);
                 if (!key.isEmpty() && !keys.Lines.contains(key))
                     keys.Lines.insert(key, note.Line);
             }
