@@ -120,7 +120,7 @@ void CheckSameMistake(const TCheckContext& context, QList<TFault>& faults)
         }
         passages.append(keys);
     }
-    ReportSameness(passages, kMaxPassagesPerWord, ESide::Error, QStringLiteral("same mistake"),
+    ReportSameness(passages, MaxPassagesPerWord, ESide::Error, QStringLiteral("same mistake"),
                    QStringLiteral("the misspelt word"), faults);
 }
 
@@ -141,7 +141,7 @@ void CheckSameName(const TCheckContext& context, QList<TFault>& faults)
         }
         passages.append(keys);
     }
-    ReportSameness(passages, kMaxPassagesPerWord, ESide::Error, QStringLiteral("same name"), QStringLiteral("the name"),
+    ReportSameness(passages, MaxPassagesPerWord, ESide::Error, QStringLiteral("same name"), QStringLiteral("the name"),
                    faults);
 }
 
@@ -171,7 +171,7 @@ void CheckSameLemma(const TCheckContext& context, QList<TFault>& faults)
         }
         passages.append(keys);
     }
-    ReportSameness(passages, kMaxPassagesPerLemma, ESide::Error, QStringLiteral("same lemma"),
+    ReportSameness(passages, MaxPassagesPerLemma, ESide::Error, QStringLiteral("same lemma"),
                    QStringLiteral("the lemma"), faults);
 }
 
@@ -213,7 +213,7 @@ void CheckSameCheckWord(const TCheckContext& context, QList<TFault>& faults)
         }
         passages.append(keys);
     }
-    ReportSameness(passages, kMaxPassagesPerCheckWord, ESide::Mistakes, QStringLiteral("same check word"),
+    ReportSameness(passages, MaxPassagesPerCheckWord, ESide::Mistakes, QStringLiteral("same check word"),
                    QStringLiteral("the check word"), faults);
 }
 

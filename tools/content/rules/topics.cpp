@@ -31,14 +31,14 @@ void CheckUnstressedShare(const TCheckContext& context, QList<TFault>& faults)
     const TCatalogueBalance balance = BalanceOf(context.Entries);
     const int unstressed = balance.UnstressedVowels.Mistakes;
     const int edits = balance.Edits;
-    if (edits == 0 || unstressed * 100 < kMinUnstressedPercent * edits)
+    if (edits == 0 || unstressed * 100 < MinUnstressedPercent * edits)
         AddCatalogueFault(faults, QStringLiteral("unstressed vowels"),
                           QStringLiteral("%1 of %2 edits (%3 %) are unstressed vowels о -> а, е -> и; at least %4 % "
                                          "wanted")
                               .arg(unstressed)
                               .arg(edits)
                               .arg(Percent(unstressed, edits))
-                              .arg(kMinUnstressedPercent));
+                              .arg(MinUnstressedPercent));
 }
 
 void CheckCoreTopics(const TCheckContext& context, QList<TFault>& faults)
@@ -52,13 +52,13 @@ void CheckCoreTopics(const TCheckContext& context, QList<TFault>& faults)
     }
     for (const TMistakeRule& rule : MistakeRules()) {
         const qsizetype count = passages.value(rule.Name).size();
-        if (rule.Core && count < kMinPassagesPerCoreRule)
+        if (rule.Core && count < MinPassagesPerCoreRule)
             AddCatalogueFault(faults, QStringLiteral("core topics"),
                               QStringLiteral("«%1» is trained in %2 passages; every core topic of fourth-year "
                                              "spelling in at least %3")
                                   .arg(rule.Name)
                                   .arg(count)
-                                  .arg(kMinPassagesPerCoreRule));
+                                  .arg(MinPassagesPerCoreRule));
     }
 }
 
@@ -67,18 +67,18 @@ void CheckPrefixes(const TCheckContext& context, QList<TFault>& faults)
 {
     const TCatalogueBalance balance = BalanceOf(context.Entries);
     const TTopicCount prefixes = balance.Topic(ETopic::Prefix);
-    if (prefixes.Mistakes * 100 > kMaxPrefixPercent * balance.Edits)
+    if (prefixes.Mistakes * 100 > MaxPrefixPercent * balance.Edits)
         AddCatalogueFault(faults, QStringLiteral("prefix share"),
                           QStringLiteral("«приставка» names %1 edits; at most %2 % wanted, %3")
                               .arg(Share(prefixes.Mistakes, balance.Edits))
-                              .arg(kMaxPrefixPercent)
+                              .arg(MaxPrefixPercent)
                               .arg(Where(prefixes)));
     for (auto it = prefixes.PerPassage.cbegin(); it != prefixes.PerPassage.cend(); ++it) {
-        if (it.value() > kMaxPrefixPerPassage)
+        if (it.value() > MaxPrefixPerPassage)
             faults.append({it.key(), ESide::Mistakes, 0, QStringLiteral("prefixes in a passage"),
                            QStringLiteral("%1 prefix mistakes; at most %2 in one passage")
                                .arg(it.value())
-                               .arg(kMaxPrefixPerPassage)});
+                               .arg(MaxPrefixPerPassage)});
     }
 }
 
@@ -87,18 +87,18 @@ void CheckCaseEndings(const TCheckContext& context, QList<TFault>& faults)
 {
     const TCatalogueBalance balance = BalanceOf(context.Entries);
     const TTopicCount endings = balance.Topic(ETopic::CaseEnding);
-    if (endings.Mistakes * 100 < kMinCaseEndingPercent * balance.Edits)
+    if (endings.Mistakes * 100 < MinCaseEndingPercent * balance.Edits)
         AddCatalogueFault(faults, QStringLiteral("case endings"),
                           QStringLiteral("the case endings of nouns and adjectives (with -ого, -его) are %1 edits; at "
                                          "least %2 % wanted, %3")
                               .arg(Share(endings.Mistakes, balance.Edits))
-                              .arg(kMinCaseEndingPercent)
+                              .arg(MinCaseEndingPercent)
                               .arg(Where(endings)));
-    if (endings.Passages() < kMinCaseEndingPassages)
+    if (endings.Passages() < MinCaseEndingPassages)
         AddCatalogueFault(faults, QStringLiteral("case endings"),
                           QStringLiteral("the case endings of nouns and adjectives stand %1; in at least %2 wanted")
                               .arg(Where(endings))
-                              .arg(kMinCaseEndingPassages));
+                              .arg(MinCaseEndingPassages));
 }
 
 // The unstressed personal endings of verbs, of both conjugations.
@@ -106,25 +106,25 @@ void CheckPersonalEndings(const TCheckContext& context, QList<TFault>& faults)
 {
     const TCatalogueBalance balance = BalanceOf(context.Entries);
     const TTopicCount endings = balance.Topic(ETopic::PersonalEnding);
-    if (endings.Mistakes * 100 < kMinPersonalEndingPercent * balance.Edits)
+    if (endings.Mistakes * 100 < MinPersonalEndingPercent * balance.Edits)
         AddCatalogueFault(faults, QStringLiteral("personal endings"),
                           QStringLiteral("the personal endings of verbs are %1 edits; at least %2 % wanted, %3")
                               .arg(Share(endings.Mistakes, balance.Edits))
-                              .arg(kMinPersonalEndingPercent)
+                              .arg(MinPersonalEndingPercent)
                               .arg(Where(endings)));
-    if (endings.Passages() < kMinPersonalEndingPassages)
+    if (endings.Passages() < MinPersonalEndingPassages)
         AddCatalogueFault(faults, QStringLiteral("personal endings"),
                           QStringLiteral("the personal endings of verbs stand %1; in at least %2 wanted")
                               .arg(Where(endings))
-                              .arg(kMinPersonalEndingPassages));
+                              .arg(MinPersonalEndingPassages));
     const int second = balance.SecondConjugation.Mistakes;
-    if (second * kMinSecondConjugationDenominator < kMinSecondConjugationNumerator * endings.Mistakes)
+    if (second * MinSecondConjugationDenominator < MinSecondConjugationNumerator * endings.Mistakes)
         AddCatalogueFault(faults, QStringLiteral("second conjugation"),
                           QStringLiteral("%1 personal endings are of the second conjugation; at least %2/%3 wanted; "
                                          "second %4, first %5")
                               .arg(Share(second, endings.Mistakes))
-                              .arg(kMinSecondConjugationNumerator)
-                              .arg(kMinSecondConjugationDenominator)
+                              .arg(MinSecondConjugationNumerator)
+                              .arg(MinSecondConjugationDenominator)
                               .arg(Where(balance.SecondConjugation), Where(balance.FirstConjugation)));
     for (const TUnknownConjugation& unknown : balance.UnknownConjugation)
         faults.append({unknown.Dictation, ESide::Mistakes, unknown.Line, QStringLiteral("conjugation"),
