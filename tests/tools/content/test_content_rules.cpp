@@ -24,8 +24,7 @@ class TestContentRules : public QObject {
 
     QList<TFault> Check(const QString& fixture) const
     {
-        return CheckFolder(ReadContentFolder(Fixture(fixture)), Tools->Spelling, Tools->Stress,
-                           {.CatalogueBalance = true});
+        return CheckFolder(ReadContentFolder(Fixture(fixture)), Tools->Spelling, Tools->Stress);
     }
 
 private slots:

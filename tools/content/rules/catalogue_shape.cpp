@@ -81,11 +81,5 @@ void CheckSharedSentences(const TCheckContext& context, QList<TFault>& faults)
 
 TRuleFamily CatalogueShapeRules()
 {
-    return {"the catalogue",
-            {
-                {"41 dictations", nullptr, CheckEntryCount},
-                {"every kind of mistake somewhere", nullptr, CheckEveryKind},
-                {"quotation marks and a dash somewhere", nullptr, CheckQuotesAndDash},
-                {"no sentence in two passages", nullptr, CheckSharedSentences},
-            }};
+    return {"the catalogue", {}, {CheckEntryCount, CheckEveryKind, CheckQuotesAndDash, CheckSharedSentences}};
 }

@@ -46,11 +46,4 @@ void CheckWordListUsed(const TCheckContext& context, QList<TFault>& faults)
 
 } // namespace
 
-TRuleFamily DictionaryRules()
-{
-    return {"the dictionary",
-            {
-                {"every word known or listed", CheckSpelling},
-                {"every listed word used", nullptr, CheckWordListUsed},
-            }};
-}
+TRuleFamily DictionaryRules() { return {"the dictionary", {CheckSpelling}, {CheckWordListUsed}}; }

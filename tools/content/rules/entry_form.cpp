@@ -208,12 +208,5 @@ void CheckWordCount(const TAnalysedEntry& entry, const TCheckContext&, QList<TFa
 
 TRuleFamily EntryFormRules()
 {
-    return {"the form of an entry",
-            {
-                {"lines and spaces", CheckLines},
-                {"the closing note", CheckNote},
-                {"characters", CheckCharacters},
-                {"lines and their lengths", CheckShape},
-                {"78 to 86 words", CheckWordCount},
-            }};
+    return {"the form of an entry", {CheckLines, CheckNote, CheckCharacters, CheckShape, CheckWordCount}, {}};
 }

@@ -131,11 +131,5 @@ void CheckAmount(const TAnalysedEntry& entry, const TCheckContext&, QList<TFault
 
 TRuleFamily PlantedEditRules()
 {
-    return {"the planted edits",
-            {
-                {"lines broken at the same words", CheckLineBreaks},
-                {"every edit of an allowed kind", CheckKinds},
-                {"no word added or dropped", CheckWordBalance},
-                {"enough edits, words and kinds, on every line", CheckAmount},
-            }};
+    return {"the planted edits", {CheckLineBreaks, CheckKinds, CheckWordBalance, CheckAmount}, {}};
 }

@@ -1,6 +1,6 @@
 // Sameness across the catalogue: the same misspelt word, the same first
-// name, and behind the balance gate the same lemma misspelt or the same
-// check word used, in more passages than a teacher accepts.
+// name, the same lemma misspelt or the same check word used, in more
+// passages than a teacher accepts.
 
 #include "case_check.h"
 #include "registry.h"
@@ -221,12 +221,5 @@ void CheckSameCheckWord(const TCheckContext& context, QList<TFault>& faults)
 
 TRuleFamily SamenessRules()
 {
-    const EGate gate = EGate::CatalogueBalance;
-    return {"sameness",
-            {
-                {"a misspelt word in at most two passages", nullptr, CheckSameMistake},
-                {"a first name in at most two passages", nullptr, CheckSameName},
-                {"a lemma misspelt in at most two passages", nullptr, CheckSameLemma, gate},
-                {"a check word in at most three passages", nullptr, CheckSameCheckWord, gate},
-            }};
+    return {"sameness", {}, {CheckSameMistake, CheckSameName, CheckSameLemma, CheckSameCheckWord}};
 }

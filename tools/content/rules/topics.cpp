@@ -1,8 +1,8 @@
 // The balance of topics over the catalogue (docs/writing.md, "Balance"):
-// unstressed vowels at least 45 % of all edits and every core topic in
-// several passages; and, behind the balance gate, prefixes few and spread,
-// the case endings and personal endings of the fourth year in strength,
-// both conjugations, the root vowel the largest topic.
+// unstressed vowels at least 45 % of all edits, every core topic in several
+// passages, prefixes few and spread, the case endings and personal endings
+// of the fourth year in strength, both conjugations, the root vowel the
+// largest topic.
 
 #include "balance.h"
 #include "registry.h"
@@ -28,7 +28,7 @@ QString Where(const TTopicCount& count)
 
 void CheckUnstressedShare(const TCheckContext& context, QList<TFault>& faults)
 {
-    const TCatalogueBalance balance = BalanceOf(context.Entries);
+    const TCatalogueBalance& balance = context.Balance;
     const int unstressed = balance.UnstressedVowels.Mistakes;
     const int edits = balance.Edits;
     if (edits == 0 || unstressed * 100 < MinUnstressedPercent * edits)
@@ -65,7 +65,7 @@ void CheckCoreTopics(const TCheckContext& context, QList<TFault>& faults)
 // Prefixes are few (a class learns "every па- is wrong") and spread out.
 void CheckPrefixes(const TCheckContext& context, QList<TFault>& faults)
 {
-    const TCatalogueBalance balance = BalanceOf(context.Entries);
+    const TCatalogueBalance& balance = context.Balance;
     const TTopicCount prefixes = balance.Topic(ETopic::Prefix);
     if (prefixes.Mistakes * 100 > MaxPrefixPercent * balance.Edits)
         AddCatalogueFault(faults, QStringLiteral("prefix share"),
@@ -85,7 +85,7 @@ void CheckPrefixes(const TCheckContext& context, QList<TFault>& faults)
 // The unstressed case endings of nouns and adjectives, -ого/-его with them.
 void CheckCaseEndings(const TCheckContext& context, QList<TFault>& faults)
 {
-    const TCatalogueBalance balance = BalanceOf(context.Entries);
+    const TCatalogueBalance& balance = context.Balance;
     const TTopicCount endings = balance.Topic(ETopic::CaseEnding);
     if (endings.Mistakes * 100 < MinCaseEndingPercent * balance.Edits)
         AddCatalogueFault(faults, QStringLiteral("case endings"),
@@ -104,7 +104,7 @@ void CheckCaseEndings(const TCheckContext& context, QList<TFault>& faults)
 // The unstressed personal endings of verbs, of both conjugations.
 void CheckPersonalEndings(const TCheckContext& context, QList<TFault>& faults)
 {
-    const TCatalogueBalance balance = BalanceOf(context.Entries);
+    const TCatalogueBalance& balance = context.Balance;
     const TTopicCount endings = balance.Topic(ETopic::PersonalEnding);
     if (endings.Mistakes * 100 < MinPersonalEndingPercent * balance.Edits)
         AddCatalogueFault(faults, QStringLiteral("personal endings"),
@@ -136,7 +136,7 @@ void CheckPersonalEndings(const TCheckContext& context, QList<TFault>& faults)
 // The root vowel checked by stress stays the largest topic.
 void CheckLargestTopic(const TCheckContext& context, QList<TFault>& faults)
 {
-    const TCatalogueBalance balance = BalanceOf(context.Entries);
+    const TCatalogueBalance& balance = context.Balance;
     const int root = balance.Topic(ETopic::RootVowel).Mistakes;
     QStringList larger;
     for (auto it = balance.ByRule.cbegin(); it != balance.ByRule.cend(); ++it) {
@@ -165,15 +165,8 @@ void CheckLargestTopic(const TCheckContext& context, QList<TFault>& faults)
 
 TRuleFamily TopicRules()
 {
-    const EGate gate = EGate::CatalogueBalance;
     return {"the balance of topics",
-            {
-                {"unstressed vowels at least 45 %", nullptr, CheckUnstressedShare},
-                {"every core topic in three passages", nullptr, CheckCoreTopics},
-                {"prefixes at most 10 %, 3 in a passage", nullptr, CheckPrefixes, gate},
-                {"case endings at least 12 %, in 15 passages", nullptr, CheckCaseEndings, gate},
-                {"personal endings at least 6 %, a third second conjugation, in 12 passages", nullptr,
-                 CheckPersonalEndings, gate},
-                {"the root vowel the largest topic", nullptr, CheckLargestTopic, gate},
-            }};
+            {},
+            {CheckUnstressedShare, CheckCoreTopics, CheckPrefixes, CheckCaseEndings, CheckPersonalEndings,
+             CheckLargestTopic}};
 }

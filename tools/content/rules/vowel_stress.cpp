@@ -96,11 +96,4 @@ void CheckStressListUsed(const TCheckContext& context, QList<TFault>& faults)
 
 } // namespace
 
-TRuleFamily StressRules()
-{
-    return {"stress",
-            {
-                {"vowel mistakes on unstressed vowels", CheckPlantedVowels},
-                {"every line of the stress list used", nullptr, CheckStressListUsed},
-            }};
-}
+TRuleFamily StressRules() { return {"stress", {CheckPlantedVowels}, {CheckStressListUsed}}; }
