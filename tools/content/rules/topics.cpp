@@ -82,41 +82,38 @@ void CheckPrefixes(const TCheckContext& context, QList<TFault>& faults)
     }
 }
 
+// A topic of the fourth year in strength: at least `percent` of all edits,
+// in at least `passages` passages.
+void CheckStrength(const TCatalogueBalance& balance, ETopic topic, int percent, int passages, const QString& rule,
+                   const QString& what, QList<TFault>& faults)
+{
+    const TTopicCount count = balance.Topic(topic);
+    if (count.Mistakes * 100 < percent * balance.Edits)
+        AddCatalogueFault(faults, rule,
+                          QStringLiteral("%1 are %2 edits; at least %3 % wanted, %4")
+                              .arg(what, Share(count.Mistakes, balance.Edits))
+                              .arg(percent)
+                              .arg(Where(count)));
+    if (count.Passages() < passages)
+        AddCatalogueFault(faults, rule,
+                          QStringLiteral("%1 stand %2; in at least %3 wanted").arg(what, Where(count)).arg(passages));
+}
+
 // The unstressed case endings of nouns and adjectives, -ого/-его with them.
 void CheckCaseEndings(const TCheckContext& context, QList<TFault>& faults)
 {
-    const TCatalogueBalance& balance = context.Balance;
-    const TTopicCount endings = balance.Topic(ETopic::CaseEnding);
-    if (endings.Mistakes * 100 < MinCaseEndingPercent * balance.Edits)
-        AddCatalogueFault(faults, QStringLiteral("case endings"),
-                          QStringLiteral("the case endings of nouns and adjectives (with -ого, -его) are %1 edits; at "
-                                         "least %2 % wanted, %3")
-                              .arg(Share(endings.Mistakes, balance.Edits))
-                              .arg(MinCaseEndingPercent)
-                              .arg(Where(endings)));
-    if (endings.Passages() < MinCaseEndingPassages)
-        AddCatalogueFault(faults, QStringLiteral("case endings"),
-                          QStringLiteral("the case endings of nouns and adjectives stand %1; in at least %2 wanted")
-                              .arg(Where(endings))
-                              .arg(MinCaseEndingPassages));
+    CheckStrength(context.Balance, ETopic::CaseEnding, MinCaseEndingPercent, MinCaseEndingPassages,
+                  QStringLiteral("case endings"),
+                  QStringLiteral("the case endings of nouns and adjectives (with -ого, -его)"), faults);
 }
 
 // The unstressed personal endings of verbs, of both conjugations.
 void CheckPersonalEndings(const TCheckContext& context, QList<TFault>& faults)
 {
     const TCatalogueBalance& balance = context.Balance;
+    CheckStrength(balance, ETopic::PersonalEnding, MinPersonalEndingPercent, MinPersonalEndingPassages,
+                  QStringLiteral("personal endings"), QStringLiteral("the personal endings of verbs"), faults);
     const TTopicCount endings = balance.Topic(ETopic::PersonalEnding);
-    if (endings.Mistakes * 100 < MinPersonalEndingPercent * balance.Edits)
-        AddCatalogueFault(faults, QStringLiteral("personal endings"),
-                          QStringLiteral("the personal endings of verbs are %1 edits; at least %2 % wanted, %3")
-                              .arg(Share(endings.Mistakes, balance.Edits))
-                              .arg(MinPersonalEndingPercent)
-                              .arg(Where(endings)));
-    if (endings.Passages() < MinPersonalEndingPassages)
-        AddCatalogueFault(faults, QStringLiteral("personal endings"),
-                          QStringLiteral("the personal endings of verbs stand %1; in at least %2 wanted")
-                              .arg(Where(endings))
-                              .arg(MinPersonalEndingPassages));
     const int second = balance.SecondConjugation.Mistakes;
     if (second * MinSecondConjugationDenominator < MinSecondConjugationNumerator * endings.Mistakes)
         AddCatalogueFault(faults, QStringLiteral("second conjugation"),
