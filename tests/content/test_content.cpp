@@ -29,7 +29,7 @@ class TestContent : public QObject {
     {
         QList<TFault> faults;
         for (const TFault& fault : Faults) {
-            if (fault.Dictation == dictation && fault.Side != ESide::WordList)
+            if (fault.Dictation == dictation && fault.List != EList::WordList)
                 faults.append(fault);
         }
         return faults;
@@ -66,7 +66,7 @@ private slots:
     {
         QList<TFault> faults;
         for (const TFault& fault : Faults) {
-            if (fault.Side == ESide::WordList)
+            if (fault.List == EList::WordList)
                 faults.append(fault);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(FaultReport(faults)));

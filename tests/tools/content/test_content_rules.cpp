@@ -40,7 +40,7 @@ private slots:
     {
         QList<TFault> faults;
         for (const TFault& fault : Check(QStringLiteral("good"))) {
-            if (fault.Dictation != 0 || fault.Side == ESide::WordList)
+            if (fault.Dictation != 0 || fault.List == EList::WordList)
                 faults.append(fault);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(FaultReport(faults)));

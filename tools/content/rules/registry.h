@@ -3,7 +3,7 @@
 // The content rules, one family to a file, and the one registry the checker
 // walks. A rule is a function over one analysed dictation or over the whole
 // catalogue that appends its faults; a new rule goes into the file of its
-// family and into that family's list, nowhere else. Every rule always runs.
+// family and into that family's list, nowhere else.
 
 #include "analysis.h"
 #include "balance.h"
