@@ -24,8 +24,7 @@ class TestContentRules : public QObject {
 
     QList<TFault> Check(const QString& fixture) const
     {
-        return CheckFolder(ReadContentFolder(Fixture(fixture)), Tools->Spelling, Tools->Stress,
-                           {.CatalogueBalance = true});
+        return CheckFolder(ReadContentFolder(Fixture(fixture)), Tools->Spelling, Tools->Stress);
     }
 
 private slots:
@@ -41,7 +40,7 @@ private slots:
     {
         QList<TFault> faults;
         for (const TFault& fault : Check(QStringLiteral("good"))) {
-            if (fault.Dictation != 0 || fault.Side == ESide::WordList)
+            if (fault.Dictation != 0 || fault.List == EList::WordList)
                 faults.append(fault);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(FaultReport(faults)));
@@ -206,6 +205,9 @@ private slots:
         row("check word in a fourth passage", "same-check-word",
             QStringLiteral("dictation 04, mistakes (04.mistakes.txt), line 1 [same check word]"),
             u"the check word «лес» also stands in dictations 01, 02, 03; at most 3 passages may hold it");
+        row("helper word of a noun ending in a fourth passage", "same-check-word",
+            QStringLiteral("dictation 04, mistakes (04.mistakes.txt), line 2 [same check word]"),
+            u"the check word «земле» also stands in dictations 01, 02, 03");
     }
 
     // Faults the rules must not find: the place each row names is free of
@@ -238,6 +240,8 @@ private slots:
         row("joined не left out of the lemmas", "same-lemma", QStringLiteral("dictation 03"), u"the lemma «спать»");
         row("name left out of the lemmas", "same-lemma", QStringLiteral("dictation 03"), u"the lemma «мурка»");
         row("a check word in three passages", "same-check-word", QStringLiteral("dictation 03"), u"[same check word]");
+        row("the check of -ого, -его in every passage", "same-check-word",
+            QStringLiteral("dictation 04, mistakes (04.mistakes.txt), line 3"), u"[same check word]");
     }
 
     void noFault()

@@ -121,7 +121,4 @@ void CheckAnnotations(const TAnalysedEntry& entry, const TCheckContext& context,
 
 } // namespace
 
-TRuleFamily AnnotationRules()
-{
-    return {"annotations", {{"every edit's line, its rule and check word", CheckAnnotations}}};
-}
+TRuleFamily AnnotationRules() { return {"annotations", {CheckAnnotations}, {}}; }
