@@ -5,6 +5,10 @@
 # builds first). That build describes them in orfelka-host-tools.cmake: the
 # generator as an imported target of the same name, and the folder of the
 # worksheets.
+#
+# ORFELKA_WORKSHEETS_DIR, set here alone, is the folder of the worksheets
+# that the packages install: the one tools/worksheets writes, or for a cross
+# build the build machine's.
 
 set(ORFELKA_HOST_TOOLS_FILE "orfelka-host-tools.cmake")
 
@@ -23,7 +27,9 @@ if(CMAKE_CROSSCOMPILING)
         message(FATAL_ERROR "The build in ${ORFELKA_HOST_BUILD} makes no worksheets: "
             "configure it with ORFELKA_BUILD_AUTHORING_TOOLS=ON, or turn ORFELKA_BUILD_AUTHORING_TOOLS off here")
     endif()
-    set(ORFELKA_WORKSHEETS_DIR "${ORFELKA_HOST_WORKSHEETS_DIR}" CACHE INTERNAL "")
+    set(ORFELKA_WORKSHEETS_DIR "${ORFELKA_HOST_WORKSHEETS_DIR}")
+else()
+    set(ORFELKA_WORKSHEETS_DIR "${PROJECT_BINARY_DIR}/worksheets")
 endif()
 
 # For the build machine: writes the description that cross builds read.
