@@ -6,7 +6,6 @@
 # the installer and the portable zip in build-windows/.
 
 PRESET ?= default
-BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all deps configure build run test bench package test-sanitize test-valgrind windows clean
@@ -45,12 +44,12 @@ bench:
 # The whole suite again, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (no recovery) in build-asan/.
 test-sanitize:
-	@$(MAKE) --no-print-directory test PRESET=asan BUILD_DIR=build-asan
+	@$(MAKE) --no-print-directory test PRESET=asan
 
 # The GUI tests under valgrind memcheck in build-valgrind/, definite leaks
 # counted as errors; slow (several minutes), so not part of CI.
 test-valgrind:
-	@$(MAKE) --no-print-directory test PRESET=valgrind BUILD_DIR=build-valgrind
+	@$(MAKE) --no-print-directory test PRESET=valgrind
 
 package: build
 	@cmake --build --preset $(PRESET) --target package

@@ -6,6 +6,10 @@
 # generator as an imported target of the same name, the folder of the
 # worksheets and the dictations they are made from, which must be the cross
 # build's too.
+#
+# ORFELKA_WORKSHEETS_DIR, set here alone, is the folder of the worksheets
+# that the packages install: the one tools/worksheets writes, or for a cross
+# build the build machine's.
 
 set(ORFELKA_HOST_TOOLS_FILE "orfelka-host-tools.cmake")
 
@@ -32,7 +36,9 @@ if(CMAKE_CROSSCOMPILING)
                 "configure both builds with the same ORFELKA_DATA_DIR")
         endif()
     endif()
-    set(ORFELKA_WORKSHEETS_DIR "${ORFELKA_HOST_WORKSHEETS_DIR}" CACHE INTERNAL "")
+    set(ORFELKA_WORKSHEETS_DIR "${ORFELKA_HOST_WORKSHEETS_DIR}")
+else()
+    set(ORFELKA_WORKSHEETS_DIR "${PROJECT_BINARY_DIR}/worksheets")
 endif()
 
 # For the build machine: writes the description that cross builds read.
