@@ -50,7 +50,7 @@ TRuleFamily EntryFormRules();      // entry_form.cpp: lines, note, characters, s
 TRuleFamily PlantedEditRules();    // planted_edits.cpp: the edits, their kinds, number and spread
 TRuleFamily StressRules();         // vowel_stress.cpp: vowel mistakes on unstressed vowels, the stress list
 TRuleFamily SchoolRules();         // primary_school.cpp: only what primary school teaches
-TRuleFamily AnnotationRules();     // annotations.cpp: every edit's line, its rule and check word
+TRuleFamily AnnotationRules();     // annotations.cpp: every edit's line, its rule and check
 TRuleFamily DictionaryRules();     // dictionary.cpp: hunspell and the word list
 TRuleFamily CatalogueShapeRules(); // catalogue_shape.cpp: size, every kind, quotes and dash, sentences
 TRuleFamily TopicRules();          // topics.cpp: the balance of topics
