@@ -6,8 +6,7 @@
 //        orfelka-key --check DATA_DIR    every fault of the folder, one a line
 //        orfelka-key --balance DATA_DIR  the balance of topics, then every
 //                                        fault of the balance and sameness
-//                                        rules, whether the build holds
-//                                        them or not
+//                                        rules
 //
 // All exit with 1 when the folder has a fault.
 

@@ -28,13 +28,13 @@ QString Counted(qsizetype n, const char16_t* one, const char16_t* few, const cha
 // The first sentence when it is short, else the first five words.
 QString Opening(const QString& folded)
 {
-    constexpr qsizetype kWords = 5;
+    constexpr qsizetype OpeningWords = 5;
     const QList<TSentence> sentences = Sentences(folded);
-    if (!sentences.isEmpty() && Words(sentences.first().Text).size() <= kWords + 2)
+    if (!sentences.isEmpty() && Words(sentences.first().Text).size() <= OpeningWords + 2)
         return sentences.first().Text;
     const QStringList words = folded.split(QLatin1Char(' '));
     // Never break off after a preposition, не or a conjunction.
-    qsizetype count = kWords;
+    qsizetype count = OpeningWords;
     auto bare = [&words](qsizetype n) { return WithoutMarks(words[n - 1]).toLower(); };
     while (
         count < words.size()
@@ -97,22 +97,22 @@ void WriteBalance(QTextStream& s, const TCatalogueBalance& balance)
     row(QStringLiteral("безударная гласная в корне"), balance.Topic(ETopic::RootVowel), balance.Edits,
         QStringLiteral("самая частая тема"));
     row(QStringLiteral("безударные гласные о/а, е/и, всего"), balance.UnstressedVowels, balance.Edits,
-        QStringLiteral("не меньше %1 %").arg(kMinUnstressedPercent));
+        QStringLiteral("не меньше %1 %").arg(MinUnstressedPercent));
     row(QStringLiteral("приставка"), balance.Topic(ETopic::Prefix), balance.Edits,
-        QStringLiteral("не больше %1 %, не больше %2 в диктанте").arg(kMaxPrefixPercent).arg(kMaxPrefixPerPassage));
+        QStringLiteral("не больше %1 %, не больше %2 в диктанте").arg(MaxPrefixPercent).arg(MaxPrefixPerPassage));
     row(QStringLiteral("безударные окончания существительных и прилагательных, -ого, -его"),
         balance.Topic(ETopic::CaseEnding), balance.Edits,
         QStringLiteral("не меньше %1 %, не меньше чем в %2 диктантах")
-            .arg(kMinCaseEndingPercent)
-            .arg(kMinCaseEndingPassages));
+            .arg(MinCaseEndingPercent)
+            .arg(MinCaseEndingPassages));
     row(QStringLiteral("безударные личные окончания глаголов"), personal, balance.Edits,
         QStringLiteral("не меньше %1 %, не меньше чем в %2 диктантах")
-            .arg(kMinPersonalEndingPercent)
-            .arg(kMinPersonalEndingPassages));
+            .arg(MinPersonalEndingPercent)
+            .arg(MinPersonalEndingPassages));
     row(QStringLiteral("из них II спряжения"), balance.SecondConjugation, personal.Mistakes,
         QStringLiteral("не меньше %1/%2 личных окончаний")
-            .arg(kMinSecondConjugationNumerator)
-            .arg(kMinSecondConjugationDenominator));
+            .arg(MinSecondConjugationNumerator)
+            .arg(MinSecondConjugationDenominator));
     row(QStringLiteral("из них I спряжения"), balance.FirstConjugation, personal.Mistakes, QStringLiteral("—"));
     s << "\nВсего ошибок: " << balance.Edits << ".";
     if (!balance.UnknownConjugation.isEmpty())

@@ -39,18 +39,11 @@ void CheckWordListUsed(const TCheckContext& context, QList<TFault>& faults)
     }
     for (const TListedWord& word : context.Folder.WordList) {
         if (!used.contains(word.Word.toLower()))
-            faults.append({0, ESide::WordList, word.Line, QStringLiteral("word list"),
-                           QStringLiteral("«%1» is used by no correct text; remove the line").arg(word.Word)});
+            faults.append(ListFault(EList::WordList, word.Line, QStringLiteral("word list"),
+                                    QStringLiteral("«%1» is used by no correct text; remove the line").arg(word.Word)));
     }
 }
 
 } // namespace
 
-TRuleFamily DictionaryRules()
-{
-    return {"the dictionary",
-            {
-                {"every word known or listed", CheckSpelling},
-                {"every listed word used", nullptr, CheckWordListUsed},
-            }};
-}
+TRuleFamily DictionaryRules() { return {"the dictionary", {CheckSpelling}, {CheckWordListUsed}}; }

@@ -99,7 +99,7 @@ void CheckAmount(const TAnalysedEntry& entry, const TCheckContext&, QList<TFault
     auto add = [&](int line, const QString& rule, const QString& detail) {
         faults.append({entry.Number(), ESide::Error, line, rule, detail});
     };
-    std::array<bool, kMistakeKindCount> kinds{};
+    std::array<bool, MistakeKindCount> kinds{};
     QSet<int> linesWithEdits;
     for (const TEdit& edit : cmp.Edits) {
         linesWithEdits.insert(edit.ErrorLine);
@@ -107,19 +107,19 @@ void CheckAmount(const TAnalysedEntry& entry, const TCheckContext&, QList<TFault
             kinds[static_cast<std::size_t>(*edit.Kind)] = true;
     }
     const qsizetype edits = cmp.Edits.size();
-    if (edits < kMinEdits)
+    if (edits < MinEdits)
         add(0, QStringLiteral("edits"),
-            QStringLiteral("%1 character edits; at least %2 wanted").arg(edits).arg(kMinEdits));
+            QStringLiteral("%1 character edits; at least %2 wanted").arg(edits).arg(MinEdits));
     const int differing = DifferingWords(Words(cmp.Correct.Text), Words(cmp.Error.Text));
-    if (differing < kMinDifferingWords)
+    if (differing < MinDifferingWords)
         add(0, QStringLiteral("differing words"),
             QStringLiteral("%1 words of the correct text differ; at least %2 wanted")
                 .arg(differing)
-                .arg(kMinDifferingWords));
+                .arg(MinDifferingWords));
     const auto kindCount = std::count(kinds.begin(), kinds.end(), true);
-    if (kindCount < kMinKinds)
+    if (kindCount < MinKinds)
         add(0, QStringLiteral("kinds"),
-            QStringLiteral("%1 kinds of mistake; at least %2 wanted").arg(kindCount).arg(kMinKinds));
+            QStringLiteral("%1 kinds of mistake; at least %2 wanted").arg(kindCount).arg(MinKinds));
     for (const int line : TextLineNumbers(entry.Parts.ErrorText)) {
         if (!linesWithEdits.contains(line))
             add(line, QStringLiteral("spread"),
@@ -131,11 +131,5 @@ void CheckAmount(const TAnalysedEntry& entry, const TCheckContext&, QList<TFault
 
 TRuleFamily PlantedEditRules()
 {
-    return {"the planted edits",
-            {
-                {"lines broken at the same words", CheckLineBreaks},
-                {"every edit of an allowed kind", CheckKinds},
-                {"no word added or dropped", CheckWordBalance},
-                {"enough edits, words and kinds, on every line", CheckAmount},
-            }};
+    return {"the planted edits", {CheckLineBreaks, CheckKinds, CheckWordBalance, CheckAmount}, {}};
 }

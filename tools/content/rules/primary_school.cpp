@@ -105,12 +105,4 @@ void CheckEndMarks(const TAnalysedEntry& entry, const TCheckContext&, QList<TFau
 
 } // namespace
 
-TRuleFamily SchoolRules()
-{
-    return {"rules of primary school",
-            {
-                {"ё as е at most once", CheckYo},
-                {"no н/нн of an adjective's suffix", CheckDoubleN},
-                {"! or ? lost only where the words exclaim or ask", CheckEndMarks},
-            }};
-}
+TRuleFamily SchoolRules() { return {"rules of primary school", {CheckYo, CheckDoubleN, CheckEndMarks}, {}}; }

@@ -88,19 +88,12 @@ void CheckStressListUsed(const TCheckContext& context, QList<TFault>& faults)
     }
     for (const TStressNote& note : context.Folder.StressList) {
         if (!used.contains(note.Line))
-            faults.append({0, ESide::StressList, note.Line, QStringLiteral("stress list"),
-                           QStringLiteral("«%1» stands in no correct text; remove the line")
-                               .arg(note.Words.join(QLatin1Char(' ')))});
+            faults.append(ListFault(EList::StressList, note.Line, QStringLiteral("stress list"),
+                                    QStringLiteral("«%1» stands in no correct text; remove the line")
+                                        .arg(note.Words.join(QLatin1Char(' ')))));
     }
 }
 
 } // namespace
 
-TRuleFamily StressRules()
-{
-    return {"stress",
-            {
-                {"vowel mistakes on unstressed vowels", CheckPlantedVowels},
-                {"every line of the stress list used", nullptr, CheckStressListUsed},
-            }};
-}
+TRuleFamily StressRules() { return {"stress", {CheckPlantedVowels}, {CheckStressListUsed}}; }
