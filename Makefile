@@ -3,8 +3,19 @@
 # build-run/) and starts it; `make test` installs what the suite needs,
 # builds everything and runs the whole suite headless. `make windows`
 # cross-builds the program for Windows, runs its suite under Wine and leaves
-# the installer and the portable zip in build-windows/.
+# the installer and the portable zip in build-windows/. QT=5 builds and tests
+# against Qt 5.15 instead of Qt 6 (`make test QT=5`: preset qt5, build-qt5/,
+# warnings as errors).
 
+QT ?= 6
+ifeq ($(QT),5)
+PRESET ?= qt5
+DEPS := test qt5
+else ifeq ($(QT),6)
+DEPS := test
+else
+$(error QT is 6 or 5, not '$(QT)')
+endif
 PRESET ?= default
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -13,7 +24,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 all: build
 
 deps:
-	@./scripts/install-deps test
+	@./scripts/install-deps $(DEPS)
 
 configure: deps
 	@cmake --preset $(PRESET) >/dev/null

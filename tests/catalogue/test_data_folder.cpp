@@ -5,6 +5,8 @@
 
 #include "data_folder.h"
 
+#include "test_compat.h"
+
 #include <QTest>
 
 #include <algorithm>

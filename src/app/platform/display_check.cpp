@@ -4,6 +4,8 @@
 
 #include "display_check.h"
 
+#include "platform_compat.h"
+
 #include <QList>
 
 #include <optional>
@@ -22,8 +24,8 @@ TReason WaylandReason(const TDisplayEnvironment& environment, bool pluginInstall
     const QByteArray& name = environment.WaylandDisplay;
     if (!pluginInstalled) {
         const QByteArray display = name.isEmpty() ? QByteArray() : "WAYLAND_DISPLAY=" + name + ": ";
-        return {display + "модуль Qt для Wayland не установлен (пакет qt6-wayland)",
-                display + "Qt's Wayland plugin is not installed (package qt6-wayland)"};
+        return {display + "модуль Qt для Wayland не установлен (пакет " + QtWaylandPackage + ")",
+                display + "Qt's Wayland plugin is not installed (package " + QtWaylandPackage + ")"};
     }
     if (name.isEmpty())
         return {"переменная WAYLAND_DISPLAY не задана", "WAYLAND_DISPLAY is not set", true};

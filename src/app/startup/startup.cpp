@@ -3,6 +3,7 @@
 #include "accessible_factory.h"
 #include "display_check.h"
 #include "orfelka_version.h"
+#include "platform_compat.h"
 #include "platform_style.h"
 #include "qt_translation.h"
 #include "quiet_start.h"
@@ -31,6 +32,16 @@ QIcon ProgramIcon()
     return icon;
 }
 
+void ApplyHighDpiRules()
+{
+    UseQt6LogicalDpi();
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+#endif
+}
+
 int RunOrfelka(char* programName)
 {
     // Command-line arguments change nothing: the toolkit sees only the
@@ -41,12 +52,15 @@ int RunOrfelka(char* programName)
         std::fputs(noDisplay.constData(), stderr);
         return 1;
     }
+    // Qt 5 is told the platform that Qt 6 chooses by itself.
+    UseQt6PlatformChoice();
     static char fallbackName[] = "orfelka";
     int argc = 1;
     char* argv[] = {programName != nullptr ? programName : fallbackName, nullptr};
     // Starting writes nothing and starts no other process.
     KeepSessionBusFromStarting();
     std::optional<TRuntimeFolderGuard> runtimeFolder(std::in_place);
+    ApplyHighDpiRules();
     QApplication application(argc, argv);
     runtimeFolder.reset();
     if (const QString style = PlatformStyleName(); !style.isEmpty())

@@ -4,8 +4,9 @@
 
 #include "display_check.h"
 
+#include "platform_compat.h"
+
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QList>
 #include <QtGlobal>
 
@@ -52,7 +53,7 @@ bool WaylandPluginInstalled()
         if (!path.isEmpty())
             folders.append(path + "/platforms");
     }
-    folders.append(QLibraryInfo::path(QLibraryInfo::PluginsPath).toLocal8Bit() + "/platforms");
+    folders.append(QtFolder(QLibraryInfo::PluginsPath).toLocal8Bit() + "/platforms");
     for (const QByteArray& folder : folders) {
         for (const char* plugin : {"/libqwayland-generic.so", "/libqwayland-egl.so"}) {
             if (QFileInfo::exists(QString::fromLocal8Bit(folder + plugin)))
@@ -92,7 +93,9 @@ bool CompositorAnswers(const QByteArray& waylandDisplay)
 
 } // namespace
 
-QByteArray MissingDisplayMessage()
+namespace {
+
+TDisplayEnvironment CurrentDisplayEnvironment()
 {
     TDisplayEnvironment environment;
     environment.Platform = qgetenv("QT_QPA_PLATFORM");
@@ -100,5 +103,25 @@ QByteArray MissingDisplayMessage()
     environment.WaylandDisplay = qgetenv("WAYLAND_DISPLAY");
     environment.SessionType = qgetenv("XDG_SESSION_TYPE");
     environment.Display = qgetenv("DISPLAY");
-    return MissingDisplayMessage(environment, {WaylandPluginInstalled, CompositorAnswers, XServerAnswers});
+    return environment;
+}
+
+const TDisplayProbes RealProbes{WaylandPluginInstalled, CompositorAnswers, XServerAnswers};
+
+} // namespace
+
+QByteArray MissingDisplayMessage() { return MissingDisplayMessage(CurrentDisplayEnvironment(), RealProbes); }
+
+void UseQt6PlatformChoice()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 5 tries Wayland only in a Wayland session other than GNOME's, and
+    // then nothing else; Qt 6 tries it wherever Wayland is named, then X11.
+    TDisplayEnvironment environment = CurrentDisplayEnvironment();
+    if (!environment.Platform.isEmpty() || (!environment.WaylandDisplaySet && environment.SessionType != "wayland"))
+        return;
+    environment.Platform = "wayland";
+    const bool waylandServes = MissingDisplayMessage(environment, RealProbes).isEmpty();
+    qputenv("QT_QPA_PLATFORM", waylandServes ? "wayland" : "xcb");
+#endif
 }
