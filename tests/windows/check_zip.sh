@@ -36,7 +36,7 @@ top="orfelka-$version-windows"
     done
 } | sort >"$work/expected"
 (cd "$work/$top" && find . -type f | sed 's|^\./||' | sort) >"$work/actual"
-if ! comparison -s "$work/expected" "$work/actual"; then
+if ! cmp -s "$work/expected" "$work/actual"; then
     fail "the zip's files differ from the expected ones (< expected, > in the zip):"
     diff "$work/expected" "$work/actual" >&2
 fi

@@ -73,7 +73,7 @@ until_true 60 sh -c "[ ! -e '$dir' ]" || fail "the program's folder is still the
 "$WINE_SCRIPT" --prefix "$prefix" --wait
 ! registered || fail "the uninstaller is still listed under $key"
 tree >"$work/after"
-if ! comparison -s "$work/before" "$work/after"; then
+if ! cmp -s "$work/before" "$work/after"; then
     fail "uninstalling left the prefix changed:"
     diff "$work/before" "$work/after" >&2
 fi
