@@ -25,3 +25,11 @@ endif()
 target_compile_definitions(orfelka_warnings INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_STRICT_ITERATORS)
+# Under Qt 5 the sizes and indices Qt takes are int, while the code counts in
+# qsizetype as Qt 6 does, and Qt 5's flags mix two enums (QFrame's shape and
+# shadow) that C++20 frowns on: both warnings are then about Qt 5's interface,
+# not our code, which the Qt 6 build keeps checking for them.
+if(QT_VERSION_MAJOR EQUAL 5 AND NOT MSVC)
+    target_compile_options(orfelka_warnings INTERFACE -Wno-conversion -Wno-sign-conversion
+        -Wno-deprecated-enum-enum-conversion)
+endif()

@@ -1,9 +1,10 @@
 #include "data_folder.h"
 
+#include "catalogue_compat.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <map>
 
@@ -55,12 +56,12 @@ QStringList ReadLines(const QString& path, int dictation, ESide side, QList<TFau
     QStringList lines;
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const int lineNumber = static_cast<int>(i + 1);
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString line = decoder.decode(raw[i]);
-        if (decoder.hasError())
+        const TUtf8Text decoded = DecodeUtf8(raw[i]);
+        const QString& line = decoded.Text;
+        if (!decoded.Valid)
             fault(lineNumber, QStringLiteral("not valid UTF-8"));
         for (qsizetype c = 0; c < line.size(); ++c) {
-            const QChar ch = line[c];
+            const QChar ch = line.at(c);
             const QString column = QStringLiteral(" at column %1").arg(c + 1);
             if (ch == u'\t')
                 fault(lineNumber, QStringLiteral("a tab") + column);
@@ -229,16 +230,17 @@ QList<TStressedWord> StressedWords(const QString& field, QString* problem)
         int vowels = 0;
         QString broken;
         for (qsizetype i = 0; i < bare.size(); ++i) {
-            const QChar c = bare[i];
+            const QChar c = bare.at(i);
             if (c == u'+') {
-                if (i + 1 >= bare.size() || !IsVowelLetter(bare[i + 1]))
+                if (i + 1 >= bare.size() || !IsVowelLetter(bare.at(i + 1)))
                     broken = QStringLiteral("in «%1» the + must stand right before the stressed vowel").arg(bare);
                 else if (word.Vowel >= 0)
                     broken = QStringLiteral("«%1» marks more than one stressed vowel with +").arg(bare);
                 word.Vowel = vowels;
                 continue;
             }
-            if (c.isLetter() || (c == u'-' && !word.Word.isEmpty() && i + 1 < bare.size() && bare[i + 1].isLetter())) {
+            if (c.isLetter()
+                || (c == u'-' && !word.Word.isEmpty() && i + 1 < bare.size() && bare.at(i + 1).isLetter())) {
                 vowels += IsVowelLetter(c) ? 1 : 0;
                 word.Word += c;
             }
@@ -258,13 +260,13 @@ QString Accented(const QString& field)
 {
     QString shown;
     for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] != u'+') {
-            shown += field[i];
+        if (field.at(i) != u'+') {
+            shown += field.at(i);
             continue;
         }
-        if (i + 1 < field.size() && IsVowelLetter(field[i + 1])) {
-            shown += field[i + 1];
-            if (field[i + 1].toLower() != u'ё')
+        if (i + 1 < field.size() && IsVowelLetter(field.at(i + 1))) {
+            shown += field.at(i + 1);
+            if (field.at(i + 1).toLower() != u'ё')
                 shown += QChar(0x0301);
             ++i;
         }

@@ -318,7 +318,8 @@ QList<TEvent> Shrink(const QList<TEvent>& events, const TRunOutcome& outcome, co
         bool removed = false;
         for (qsizetype from = 0; from < shortest.size() && budget > 0;) {
             QList<TEvent> candidate = shortest;
-            candidate.remove(from, std::min(chunk, shortest.size() - from));
+            candidate.erase(candidate.begin() + from,
+                            candidate.begin() + from + std::min(chunk, shortest.size() - from));
             budget -= candidate.size() + 1;
             const TRunOutcome tried = RunEvents(candidate, tamper);
             if (tried.Failed() && SameField(tried.Difference) == field) {

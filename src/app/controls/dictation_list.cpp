@@ -1,5 +1,6 @@
 #include "dictation_list.h"
 
+#include "controls_compat.h"
 #include "enter_click.h"
 #include "focus_cue.h"
 #include "left_press.h"
@@ -40,7 +41,7 @@ TDictationList::TDictationList(int count, const QFont& font, const QColor& capti
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
 
-    if (font.resolveMask() != 0)
+    if (FontSetsAnything(font))
         setFont(font);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, WindowColour());

@@ -1,5 +1,6 @@
 #include "focus_cue.h"
 
+#include "controls_compat.h"
 #include "palette.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ constexpr int CueWidth = 2;
 class TFocusCueStyle : public QProxyStyle {
 public:
     TFocusCueStyle()
-        : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+        : QProxyStyle(QStyleFactory::create(StyleName(*QApplication::style())))
     { }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

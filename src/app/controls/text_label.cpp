@@ -1,5 +1,7 @@
 #include "text_label.h"
 
+#include "controls_compat.h"
+
 #include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
@@ -78,7 +80,7 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent* event)
     const bool wasPressed = Pressed;
     Pressed = false;
     event->accept();
-    if (wasPressed && isVisible() && rect().contains(event->position().toPoint()))
+    if (wasPressed && isVisible() && rect().contains(EventPosition(*event).toPoint()))
         emit Clicked();
 }
 

@@ -1,7 +1,8 @@
 #include "qt_translation.h"
 
+#include "platform_compat.h"
+
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 bool InstallQtTranslation(const QString& folder)
@@ -14,4 +15,4 @@ bool InstallQtTranslation(const QString& folder)
     return QCoreApplication::installTranslator(translator);
 }
 
-bool InstallQtTranslation() { return InstallQtTranslation(QLibraryInfo::path(QLibraryInfo::TranslationsPath)); }
+bool InstallQtTranslation() { return InstallQtTranslation(QtFolder(QLibraryInfo::TranslationsPath)); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform_compat.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QPointer>
 
@@ -15,7 +17,7 @@ class TWindowLossWatch : public QAbstractNativeEventFilter {
 public:
     explicit TWindowLossWatch(QWindow& window);
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, TNativeEventResult* result) override;
 
 private:
     QPointer<QWindow> Window;

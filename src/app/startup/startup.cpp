@@ -31,6 +31,15 @@ QIcon ProgramIcon()
     return icon;
 }
 
+void ApplyHighDpiRules()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+#endif
+}
+
 int RunOrfelka(char* programName)
 {
     // Command-line arguments change nothing: the toolkit sees only the
@@ -47,6 +56,7 @@ int RunOrfelka(char* programName)
     // Starting writes nothing and starts no other process.
     KeepSessionBusFromStarting();
     std::optional<TRuntimeFolderGuard> runtimeFolder(std::in_place);
+    ApplyHighDpiRules();
     QApplication application(argc, argv);
     runtimeFolder.reset();
     if (const QString style = PlatformStyleName(); !style.isEmpty())

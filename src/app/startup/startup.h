@@ -8,6 +8,11 @@ class QIcon;
 // The program's icon, from the resources compiled into it.
 QIcon ProgramIcon();
 
+// Scaling for high-DPI screens as Qt 6 does by itself: by the screen's exact
+// factor, pixmaps included. Qt 5 needs it said before the application object
+// exists; under Qt 6 it does nothing.
+void ApplyHighDpiRules();
+
 // The whole life of the program: the application object, which sees only the
 // program's own name, the one window Form1, the event loop until that window
 // is closed. Returns the process's exit code, 0; or 1 at once, with a message

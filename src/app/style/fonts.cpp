@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include "style_compat.h"
+
 #include <QFontDatabase>
 
 QStringList ControlFontFamilies()
@@ -38,7 +40,7 @@ QStringList InstalledFamilies(const QStringList& wanted)
 {
     // One look at the database's list: QFontDatabase::hasFamily would ask
     // fontconfig to resolve aliases for every name.
-    const QStringList all = QFontDatabase::families();
+    const QStringList all = TFontDatabase::families();
     QStringList installed;
     for (const QString& family : wanted) {
         if (all.contains(family, Qt::CaseInsensitive))

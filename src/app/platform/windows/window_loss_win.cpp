@@ -9,7 +9,7 @@ TWindowLossWatch::TWindowLossWatch(QWindow& window)
     : Window(&window)
 { }
 
-bool TWindowLossWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result)
+bool TWindowLossWatch::nativeEventFilter(const QByteArray& eventType, void* message, TNativeEventResult* result)
 {
     Q_UNUSED(eventType);
     Q_UNUSED(message);

@@ -1,7 +1,8 @@
 #include "display_check.h"
 
+#include "platform_compat.h"
+
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QList>
 #include <QtGlobal>
 
@@ -49,7 +50,7 @@ bool WaylandPluginInstalled()
         if (!path.isEmpty())
             folders.append(path + "/platforms");
     }
-    folders.append(QLibraryInfo::path(QLibraryInfo::PluginsPath).toLocal8Bit() + "/platforms");
+    folders.append(QtFolder(QLibraryInfo::PluginsPath).toLocal8Bit() + "/platforms");
     for (const QByteArray& folder : folders) {
         for (const char* plugin : {"/libqwayland-generic.so", "/libqwayland-egl.so"}) {
             if (QFileInfo::exists(QString::fromLocal8Bit(folder + plugin)))

@@ -1,11 +1,13 @@
 #include "frame_extents.h"
 
+#include "platform_compat.h"
+
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QThread>
 #include <QWindow>
 
-#if QT_CONFIG(xcb) && ORFELKA_HAVE_XCB
+#if ORFELKA_HAVE_XCB
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -101,12 +103,10 @@ std::optional<QMargins> AskTheWindowManager(xcb_connection_t* connection, xcb_wi
 
 QMargins FrameExtents(QWindow& window)
 {
-#if QT_CONFIG(xcb) && ORFELKA_HAVE_XCB
-    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        if (xcb_connection_t* connection = x11->connection()) {
-            if (const auto answer = AskTheWindowManager(connection, static_cast<xcb_window_t>(window.winId())))
-                return *answer;
-        }
+#if ORFELKA_HAVE_XCB
+    if (xcb_connection_t* connection = QtXcbConnection()) {
+        if (const auto answer = AskTheWindowManager(connection, static_cast<xcb_window_t>(window.winId())))
+            return *answer;
     }
 #endif
     return window.frameMargins();

@@ -11,7 +11,7 @@ TWindowLossWatch::TWindowLossWatch(QWindow& window)
     : Window(&window)
 { }
 
-bool TWindowLossWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result)
+bool TWindowLossWatch::nativeEventFilter(const QByteArray& eventType, void* message, TNativeEventResult* result)
 {
     Q_UNUSED(result);
 #if ORFELKA_HAVE_XCB

@@ -1,0 +1,78 @@
+# The Qt the build uses: Qt 6 (6.4 or later, the default) or Qt 5.15, the
+# last Qt for Windows 7 and 8.1, chosen by ORFELKA_QT_MAJOR. The build names
+# Qt's targets without their version (Qt::Widgets); what only one of the two
+# Qts has is written here, once: the project's set-up, the executable and the
+# resources compiled in. The C++ differences live in each room's qt_compat.h.
+
+set(ORFELKA_QT_MAJOR 6 CACHE STRING "The Qt to build with: 6 (6.4 or later) or 5 (5.15)")
+set_property(CACHE ORFELKA_QT_MAJOR PROPERTY STRINGS 6 5)
+if(ORFELKA_QT_MAJOR STREQUAL "6")
+    set(ORFELKA_QT_MINIMUM 6.4)
+elseif(ORFELKA_QT_MAJOR STREQUAL "5")
+    set(ORFELKA_QT_MINIMUM 5.15)
+else()
+    message(FATAL_ERROR "ORFELKA_QT_MAJOR is 6 or 5, not '${ORFELKA_QT_MAJOR}'")
+endif()
+
+find_package(QT ${ORFELKA_QT_MINIMUM} NAMES Qt${ORFELKA_QT_MAJOR} COMPONENTS Core)
+if(NOT QT_FOUND)
+    if(ORFELKA_QT_MAJOR STREQUAL "5")
+        set(package "qtbase5-dev (scripts/install-deps qt5)")
+    else()
+        set(package "qt6-base-dev (scripts/install-deps run)")
+    endif()
+    message(FATAL_ERROR "Qt ${ORFELKA_QT_MINIMUM} or later of Qt ${ORFELKA_QT_MAJOR} not found: "
+        "install the Debian package ${package}, or point CMAKE_PREFIX_PATH at it")
+endif()
+# Qt5 or Qt6, for the few places that need a versioned name (a plugin's
+# target, a module's file).
+set(ORFELKA_QT "Qt${QT_VERSION_MAJOR}")
+find_package(${ORFELKA_QT} ${ORFELKA_QT_MINIMUM} REQUIRED COMPONENTS Core Gui Widgets)
+
+# moc and uic for every target unless it turns them off (src/ does, per room).
+if(QT_VERSION_MAJOR EQUAL 6)
+    qt_standard_project_setup()
+else()
+    set(CMAKE_AUTOMOC ON)
+    set(CMAKE_AUTOUIC ON)
+endif()
+
+# orfelka_add_executable(<name> [WIN32] <sources>...): an executable that
+# shows a window; Qt 6 finalizes it (its plugins, on a static Qt).
+function(orfelka_add_executable name)
+    if(QT_VERSION_MAJOR EQUAL 6)
+        qt_add_executable(${name} ${ARGN})
+    else()
+        add_executable(${name} ${ARGN})
+    endif()
+endfunction()
+
+# orfelka_add_resources(<target> <name> PREFIX <prefix> BASE <folder>
+#                       FILES <files>...):
+# the files compiled into every executable that links <target>, under
+# :<prefix>/, named by their paths below BASE. Qt 5 has no such signature:
+# the resource file is written here, and its objects linked as Qt 6 links
+# them, so that a static library's resources reach the executable.
+function(orfelka_add_resources target name)
+    if(QT_VERSION_MAJOR EQUAL 6)
+        qt_add_resources(${target} ${name} ${ARGN})
+        return()
+    endif()
+    cmake_parse_arguments(R "" "PREFIX;BASE" "FILES" ${ARGN})
+    set(entries "")
+    foreach(file IN LISTS R_FILES)
+        get_filename_component(path "${file}" ABSOLUTE)
+        get_filename_component(base "${R_BASE}" ABSOLUTE)
+        file(RELATIVE_PATH alias "${base}" "${path}")
+        string(APPEND entries "    <file alias=\"${alias}\">${path}</file>\n")
+    endforeach()
+    set(qrc "${CMAKE_CURRENT_BINARY_DIR}/${target}_${name}.qrc")
+    file(CONFIGURE OUTPUT "${qrc}" CONTENT
+        "<RCC>\n  <qresource prefix=\"${R_PREFIX}\">\n${entries}  </qresource>\n</RCC>\n")
+    qt5_add_resources(sources "${qrc}" OPTIONS -name "${target}_${name}")
+    add_library(${target}_${name}_resources OBJECT ${sources})
+    target_link_libraries(${target}_${name}_resources PRIVATE Qt5::Core)
+    set_target_properties(${target}_${name}_resources PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
+        UNITY_BUILD OFF)
+    target_link_libraries(${target} INTERFACE "$<TARGET_OBJECTS:${target}_${name}_resources>")
+endfunction()
