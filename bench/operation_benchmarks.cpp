@@ -6,6 +6,7 @@
 
 #include "bench_settings.h"
 #include "catalogue.h"
+#include "controls_compat.h"
 #include "first_paint.h"
 #include "floor_window.h"
 #include "unit1.h"
@@ -59,7 +60,7 @@ public:
     void ClickCounter()
     {
         const QPointF inside = QRectF(Counter->rect()).center();
-        const QPointF global = Counter->mapToGlobal(inside);
+        const QPointF global = MapToGlobal(*Counter, inside);
         QMouseEvent press(QEvent::MouseButtonPress, inside, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(Counter, &press);
         QMouseEvent release(QEvent::MouseButtonRelease, inside, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);

@@ -36,8 +36,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins, qt6-translations-l10n")
+# Qt 5's platform plugins come with libqt5gui5, which the scan finds.
+if(QT_VERSION_MAJOR EQUAL 5)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qttranslations5-l10n")
+    set(orfelka_qt_wayland qtwayland5)
+else()
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins, qt6-translations-l10n")
+    set(orfelka_qt_wayland qt6-wayland)
+endif()
 # The desktop entry's action opens the worksheets with xdg-open; on a
 # Wayland compositor without XWayland the window needs Qt's Wayland plugin.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, ${orfelka_qt_wayland}")
 include(CPack)

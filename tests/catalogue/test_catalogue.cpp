@@ -3,6 +3,8 @@
 
 #include "catalogue.h"
 
+#include "test_compat.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTest>

@@ -4,6 +4,8 @@
 
 #include "data_folder.h"
 
+#include "test_compat.h"
+
 #include <QTest>
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "exercise.h"
 
 #include "recording_elements.h"
+#include "test_compat.h"
 
 #include <QTest>
 

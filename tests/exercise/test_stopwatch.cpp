@@ -3,6 +3,7 @@
 #include "stopwatch.h"
 
 #include "recording_elements.h"
+#include "test_compat.h"
 
 #include <QTest>
 

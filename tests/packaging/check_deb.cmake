@@ -1,5 +1,5 @@
 # Builds the Debian package with cpack and checks its control fields and its
-# file list.   -DCPACK= -DDPKG_DEB= -DBUILD_DIR= -DWORK= -DFILES=a|b|... -DVERSION=
+# file list.   -DCPACK= -DDPKG_DEB= -DBUILD_DIR= -DWORK= -DFILES=a|b|... -DVERSION= -DQT_MAJOR=
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/packaging_common.cmake")
 require_tool("${DPKG_DEB}" dpkg)
@@ -27,7 +27,14 @@ endif()
 # Found by the scan of the binary: Qt Widgets and the C library.
 string(REGEX REPLACE " *\\([^)]*\\)" "" names "${depends}")
 string(REPLACE ", " ";" names "${names}")
-foreach(needed IN ITEMS fonts-liberation2 qt6-qpa-plugins qt6-translations-l10n libqt6widgets6 libc6)
+if(QT_MAJOR EQUAL 5)
+    set(qt_needed qttranslations5-l10n libqt5widgets5)
+    set(qt_wayland qtwayland5)
+else()
+    set(qt_needed qt6-qpa-plugins qt6-translations-l10n libqt6widgets6)
+    set(qt_wayland qt6-wayland)
+endif()
+foreach(needed IN ITEMS fonts-liberation2 ${qt_needed} libc6)
     if(NOT needed IN_LIST names)
         message(SEND_ERROR "Depends lacks ${needed}: ${depends}")
     endif()
@@ -36,7 +43,7 @@ endforeach()
 # compositor without XWayland.
 field(Recommends recommends)
 string(REPLACE ", " ";" recommended "${recommends}")
-foreach(needed IN ITEMS xdg-utils qt6-wayland)
+foreach(needed IN ITEMS xdg-utils ${qt_wayland})
     if(NOT needed IN_LIST recommended)
         message(SEND_ERROR "Recommends lacks ${needed}: ${recommends}")
     endif()

@@ -25,7 +25,7 @@ std::vector<TStep> Align(const QString& a, const QString& b)
         d[at(0, j)] = static_cast<int>(j);
     for (std::size_t i = 1; i <= n; ++i) {
         for (std::size_t j = 1; j <= m; ++j) {
-            const int cost = a[static_cast<qsizetype>(i - 1)] == b[static_cast<qsizetype>(j - 1)] ? 0 : 1;
+            const int cost = a.at(static_cast<qsizetype>(i - 1)) == b.at(static_cast<qsizetype>(j - 1)) ? 0 : 1;
             d[at(i, j)] = std::min({d[at(i - 1, j - 1)] + cost, d[at(i - 1, j)] + 1, d[at(i, j - 1)] + 1});
         }
     }
@@ -34,7 +34,7 @@ std::vector<TStep> Align(const QString& a, const QString& b)
     std::size_t j = m;
     while (i > 0 || j > 0) {
         if (i > 0 && j > 0) {
-            const int cost = a[static_cast<qsizetype>(i - 1)] == b[static_cast<qsizetype>(j - 1)] ? 0 : 1;
+            const int cost = a.at(static_cast<qsizetype>(i - 1)) == b.at(static_cast<qsizetype>(j - 1)) ? 0 : 1;
             if (d[at(i, j)] == d[at(i - 1, j - 1)] + cost) {
                 steps.push_back({static_cast<qsizetype>(i - 1), static_cast<qsizetype>(j - 1)});
                 --i;
@@ -81,7 +81,7 @@ TComparison Compare(const QStringList& correctLines, const QStringList& errorLin
     const int te = static_cast<int>(errorTokens.Text.size());
     std::vector<int> parent(static_cast<std::size_t>(tc + te));
     std::iota(parent.begin(), parent.end(), 0);
-    QList<qsizetype> errorOf(correct.size(), -1);
+    QVector<qsizetype> errorOf(correct.size(), -1);
     for (const TStep& step : steps) {
         if (step.C >= 0)
             errorOf[step.C] = step.E;
@@ -118,7 +118,7 @@ TComparison Compare(const QStringList& correctLines, const QStringList& errorLin
         const TStep& step = steps[s];
         if (step.E >= 0)
             lastErrorLine = result.Error.Line[step.E];
-        if (step.C >= 0 && step.E >= 0 && correct[step.C] == error[step.E])
+        if (step.C >= 0 && step.E >= 0 && correct.at(step.C) == error.at(step.E))
             continue;
         TEdit edit;
         edit.ErrorLine = lastErrorLine;
@@ -136,16 +136,16 @@ TComparison Compare(const QStringList& correctLines, const QStringList& errorLin
         int group = -1;
         if (step.C >= 0 && step.E >= 0) {
             edit.Op = TEdit::EOp::Substitute;
-            edit.Correct = correct[step.C];
-            edit.Error = error[step.E];
+            edit.Correct = correct.at(step.C);
+            edit.Error = error.at(step.E);
             group = correctTokens.Of[step.C] >= 0 ? correctTokens.Of[step.C] : tc + errorTokens.Of[step.E];
         } else if (step.C >= 0) {
             edit.Op = TEdit::EOp::Delete;
-            edit.Correct = correct[step.C];
+            edit.Correct = correct.at(step.C);
             group = correctTokens.Of[step.C] >= 0 ? correctTokens.Of[step.C] : correctTokens.Of[step.C - 1];
         } else {
             edit.Op = TEdit::EOp::Insert;
-            edit.Error = error[step.E];
+            edit.Error = error.at(step.E);
             group = errorTokens.Of[step.E] >= 0 ? tc + errorTokens.Of[step.E] : tc + errorTokens.Of[step.E - 1];
         }
         if (group >= 0) {

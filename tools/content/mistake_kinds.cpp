@@ -11,7 +11,7 @@ using K = EMistakeKind;
 
 bool In(QChar c, QStringView set) { return set.contains(c); }
 
-QChar At(const QString& s, qsizetype i) { return i >= 0 && i < s.size() ? s[i] : QChar(); }
+QChar At(const QString& s, qsizetype i) { return i >= 0 && i < s.size() ? s.at(i) : QChar(); }
 
 // The letters of a token, lower case, without the marks around it.
 QString Bare(const QString& token) { return WithoutMarks(token).toLower(); }
@@ -33,7 +33,7 @@ bool InCluster(const QString& lower, qsizetype i)
     static const QStringView clusters[] = {u"стн", u"здн", u"дс", u"дч", u"вств", u"лнц", u"лнеч"};
     for (const QStringView cluster : clusters) {
         for (qsizetype k = 0; k < cluster.size(); ++k) {
-            if (cluster[k] == lower[i] && i - k >= 0 && QStringView(lower).mid(i - k).startsWith(cluster))
+            if (cluster[k] == lower.at(i) && i - k >= 0 && QStringView(lower).mid(i - k).startsWith(cluster))
                 return true;
         }
     }

@@ -96,7 +96,7 @@ const TRuleRow* RowOf(const QString& name)
     return nullptr;
 }
 
-QChar At(const QString& s, qsizetype i) { return i >= 0 && i < s.size() ? s[i] : QChar(); }
+QChar At(const QString& s, qsizetype i) { return i >= 0 && i < s.size() ? s.at(i) : QChar(); }
 
 // The ь of the edit: the letter itself for a deletion, the place it was
 // inserted before otherwise. Returns the letters before and after it.
@@ -196,24 +196,24 @@ TEditPlace PlaceOf(const TEdit& edit, const QString& folded)
         return place;
     // An insertion after a word's last letter belongs to that word.
     bool after = false;
-    if ((at == folded.size() || !folded[at].isLetter()) && at > 0 && folded[at - 1].isLetter()
+    if ((at == folded.size() || !folded.at(at).isLetter()) && at > 0 && folded.at(at - 1).isLetter()
         && edit.Op == TEdit::EOp::Insert) {
         --at;
         after = true;
     }
-    if (at >= folded.size() || folded[at] == u' ')
+    if (at >= folded.size() || folded.at(at) == u' ')
         return place;
     qsizetype start = at;
-    while (start > 0 && folded[start - 1] != u' ')
+    while (start > 0 && folded.at(start - 1) != u' ')
         --start;
     qsizetype end = at;
-    while (end < folded.size() && folded[end] != u' ')
+    while (end < folded.size() && folded.at(end) != u' ')
         ++end;
     qsizetype first = start;
-    while (first < end && !folded[first].isLetter())
+    while (first < end && !folded.at(first).isLetter())
         ++first;
     qsizetype last = end;
-    while (last > first && !folded[last - 1].isLetter())
+    while (last > first && !folded.at(last - 1).isLetter())
         --last;
     place.TokenStart = start;
     place.Word = folded.mid(first, last - first).toLower();
@@ -244,7 +244,7 @@ TNoteMatch MatchNotes(const QList<TEdit>& edits, const QList<TMistakeNote>& note
         return edits[e].Written == notes[a].Written && edits[e].Right == notes[a].Right;
     };
     // Longest common subsequence of the two lists.
-    QList<int> table((n + 1) * (m + 1), 0);
+    QVector<int> table((n + 1) * (m + 1), 0);
     auto at = [m](qsizetype i, qsizetype j) { return i * (m + 1) + j; };
     for (qsizetype i = n - 1; i >= 0; --i) {
         for (qsizetype j = m - 1; j >= 0; --j)
@@ -253,7 +253,7 @@ TNoteMatch MatchNotes(const QList<TEdit>& edits, const QList<TMistakeNote>& note
     }
     TNoteMatch match;
     match.NoteOfEdit.fill(-1, n);
-    QList<bool> used(m, false);
+    QVector<bool> used(m, false);
     for (qsizetype i = 0, j = 0; i < n && j < m;) {
         if (same(i, j)) {
             match.NoteOfEdit[i] = static_cast<int>(j);

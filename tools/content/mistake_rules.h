@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // The closed list of rule names a planted mistake may carry in
 // data/NN.mistakes.txt, as a Russian textbook names them, and what each may
@@ -58,7 +59,7 @@ QString Misfit(const TMistakeRule& rule, const TEdit& edit, const TEditPlace& pl
 // text order, by their written and right words; among the lines of one word
 // a line goes to an edit its rule fits where there is a choice.
 struct TNoteMatch {
-    QList<int> NoteOfEdit;     // index into the notes, -1: no line for the edit
+    QVector<int> NoteOfEdit;   // index into the notes, -1: no line for the edit
     QList<int> UnmatchedNotes; // lines that name no edit
 };
 TNoteMatch MatchNotes(const QList<TEdit>& edits, const QList<TMistakeNote>& notes, const QString& folded);

@@ -80,12 +80,12 @@ int TStress::StressedVowel(const QString& word) const
         int primary = -1;
         int secondary = -1;
         for (qsizetype i = 0; i < reading.size(); ++i) {
-            const QChar c = reading[i];
+            const QChar c = reading.at(i);
             if (c == kPrimaryStress && primary < 0)
                 primary = seen;
             else if (c == kSecondaryStress && secondary < 0)
                 secondary = seen;
-            else if (IsIpaVowel(c) && !(i + 1 < reading.size() && reading[i + 1] == u'^'))
+            else if (IsIpaVowel(c) && !(i + 1 < reading.size() && reading.at(i + 1) == u'^'))
                 ++seen;
         }
         // Only a reading with a vowel for every vowel letter maps onto them.
@@ -100,10 +100,10 @@ QString WithStressMark(const QString& word, int vowel)
 {
     int seen = 0;
     for (qsizetype i = 0; i < word.size(); ++i) {
-        if (!IsVowelLetter(word[i]))
+        if (!IsVowelLetter(word.at(i)))
             continue;
         if (seen == vowel)
-            return word[i].toLower() == u'ё' ? word : word.left(i + 1) + QChar(0x0301) + word.mid(i + 1);
+            return word.at(i).toLower() == u'ё' ? word : word.left(i + 1) + QChar(0x0301) + word.mid(i + 1);
         ++seen;
     }
     return word;

@@ -2,13 +2,12 @@
 
 #include "analysis.h"
 #include "balance.h"
+#include "content_compat.h"
 #include "mistake_rules.h"
 #include "standard.h"
 #include "word_lists.h"
 
 #include <QMap>
-
-#include <QTextStream>
 
 namespace {
 
@@ -82,7 +81,7 @@ QString Numbers(const QMap<int, int>& counts)
 }
 
 // The balance of topics against the standard's figures.
-void WriteBalance(QTextStream& s, const TCatalogueBalance& balance)
+void WriteBalance(TTextWriter& s, const TCatalogueBalance& balance)
 {
     auto row = [&](const QString& topic, const TTopicCount& count, int total, const QString& norm) {
         s << "| " << topic << " | " << count.Mistakes << " | " << Percent(count.Mistakes, total) << " % | "
@@ -134,7 +133,7 @@ QString TeacherKey(const TContentFolder& folder)
     }
 
     QString out;
-    QTextStream s(&out);
+    TTextWriter s(&out);
     s << "# Ключ к диктантам\n\n"
          "<!-- Этот файл составляет программа orfelka-key по файлам data/. Не правьте его вручную: "
          "после изменения диктанта выполните cmake --build build --target key. -->\n\n"

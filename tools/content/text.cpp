@@ -9,7 +9,7 @@ namespace {
 
 bool In(QChar c, QStringView set) { return set.contains(c); }
 
-QChar At(const QString& s, qsizetype i) { return i >= 0 && i < s.size() ? s[i] : QChar(); }
+QChar At(const QString& s, qsizetype i) { return i >= 0 && i < s.size() ? s.at(i) : QChar(); }
 
 bool HasLetter(const QString& token)
 {
@@ -31,7 +31,7 @@ TFoldedText Fold(const QStringList& lines)
         const QString& line = lines[l];
         const int lineNumber = static_cast<int>(l + 1);
         for (qsizetype c = 0; c < line.size(); ++c) {
-            if (line[c].isSpace()) {
+            if (line.at(c).isSpace()) {
                 if (!pendingSpace) {
                     spaceLine = lineNumber;
                     spaceColumn = static_cast<int>(c + 1);
@@ -48,7 +48,7 @@ TFoldedText Fold(const QStringList& lines)
             }
             pendingSpace = false;
             pendingBreak = false;
-            folded.Text += line[c];
+            folded.Text += line.at(c);
             folded.Line.append(lineNumber);
             folded.Column.append(static_cast<int>(c + 1));
         }
@@ -66,9 +66,9 @@ QString WithoutMarks(const QString& token)
 {
     qsizetype first = 0;
     qsizetype last = token.size();
-    while (first < last && !token[first].isLetter())
+    while (first < last && !token.at(first).isLetter())
         ++first;
-    while (last > first && !token[last - 1].isLetter())
+    while (last > first && !token.at(last - 1).isLetter())
         --last;
     return token.mid(first, last - first);
 }
@@ -104,17 +104,17 @@ QList<TSentence> Sentences(const QString& folded)
     QList<TSentence> sentences;
     qsizetype start = 0;
     for (qsizetype i = 0; i < folded.size(); ++i) {
-        if (!In(folded[i], u".!?") || In(At(folded, i + 1), u".!?"))
+        if (!In(folded.at(i), u".!?") || In(At(folded, i + 1), u".!?"))
             continue;
         qsizetype end = i + 1;
-        while (end < folded.size() && In(folded[end], u"\"»"))
+        while (end < folded.size() && In(folded.at(end), u"\"»"))
             ++end;
-        if (end < folded.size() && folded[end] != u' ')
+        if (end < folded.size() && folded.at(end) != u' ')
             continue;
         qsizetype k = end;
-        while (k < folded.size() && !folded[k].isLetter())
+        while (k < folded.size() && !folded.at(k).isLetter())
             ++k;
-        if (k < folded.size() && !folded[k].isUpper())
+        if (k < folded.size() && !folded.at(k).isUpper())
             continue;
         sentences.append({folded.mid(start, end - start), start});
         start = end + 1;
@@ -127,7 +127,7 @@ QList<TSentence> Sentences(const QString& folded)
 bool OpensSentence(const QString& folded, qsizetype i)
 {
     for (qsizetype k = i - 1; k >= 0; --k) {
-        const QChar c = folded[k];
+        const QChar c = folded.at(k);
         if (c == u' ' || In(c, u"\"«»-"))
             continue;
         return In(c, u".!?");
@@ -138,14 +138,14 @@ bool OpensSentence(const QString& folded, qsizetype i)
 TTokens Tokenise(const QString& folded)
 {
     TTokens tokens;
-    tokens.Of.resize(folded.size(), -1);
+    tokens.Of.fill(-1, folded.size());
     for (qsizetype i = 0; i < folded.size(); ++i) {
-        if (folded[i] == u' ')
+        if (folded.at(i) == u' ')
             continue;
-        if (i == 0 || folded[i - 1] == u' ')
+        if (i == 0 || folded.at(i - 1) == u' ')
             tokens.Text.append(QString());
         tokens.Of[i] = static_cast<int>(tokens.Text.size() - 1);
-        tokens.Text.last() += folded[i];
+        tokens.Text.last() += folded.at(i);
     }
     return tokens;
 }
@@ -168,7 +168,7 @@ QList<TLocatedWord> LocatedWords(const TFoldedText& folded)
     QList<TLocatedWord> words;
     qsizetype start = -1;
     for (qsizetype i = 0; i <= folded.Text.size(); ++i) {
-        const bool space = i == folded.Text.size() || folded.Text[i] == u' ';
+        const bool space = i == folded.Text.size() || folded.Text.at(i) == u' ';
         if (!space && start < 0)
             start = i;
         if (space && start >= 0) {
@@ -185,7 +185,7 @@ int VowelOrdinal(const QString& word, qsizetype index)
 {
     int vowels = 0;
     for (qsizetype i = 0; i < index && i < word.size(); ++i)
-        vowels += IsVowelLetter(word[i]) ? 1 : 0;
+        vowels += IsVowelLetter(word.at(i)) ? 1 : 0;
     return vowels;
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // A text folded for comparison: runs of spaces and line breaks become one
 // space, with no space at either end. Line and Column (1-based) say where each
@@ -52,7 +53,7 @@ bool OpensSentence(const QString& folded, qsizetype i);
 // Token index of every character of a folded text, -1 for spaces; and the
 // tokens themselves.
 struct TTokens {
-    QList<int> Of;
+    QVector<int> Of;
     QStringList Text;
 };
 TTokens Tokenise(const QString& folded);

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QString>
 #include <QStyle>
+#include <QWidget>
 #include <QtGlobal>
 
 // Where the mouse event happened, in the widget's coordinates.
@@ -37,5 +38,15 @@ inline QString StyleName(const QStyle& style)
     return style.name();
 #else
     return style.objectName();
+#endif
+}
+
+// A point of the widget in global coordinates, its fraction kept.
+inline QPointF MapToGlobal(const QWidget& widget, QPointF local)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return widget.mapToGlobal(local);
+#else
+    return QPointF(widget.mapToGlobal(QPoint(0, 0))) + local;
 #endif
 }

@@ -26,6 +26,13 @@ inline QString QtFolder(QLibraryInfo::LibraryLocation folder)
 #endif
 }
 
+// Before the application object: under Qt 5, the logical DPI that Qt 6 takes
+// where the desktop names none (no Xft.dpi among the X resources, or no X
+// server), 96, instead of the physical DPI by which Qt 5 would scale the
+// window. Under Qt 6, and on Windows, where both take the monitor's logical
+// DPI, nothing.
+void UseQt6LogicalDpi();
+
 // The connection to the X server of Qt's xcb platform; nullptr on any other
 // platform, or in a build without XCB.
 xcb_connection_t* QtXcbConnection();

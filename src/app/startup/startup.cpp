@@ -3,6 +3,7 @@
 #include "accessible_factory.h"
 #include "display_check.h"
 #include "orfelka_version.h"
+#include "platform_compat.h"
 #include "platform_style.h"
 #include "qt_translation.h"
 #include "quiet_start.h"
@@ -33,6 +34,7 @@ QIcon ProgramIcon()
 
 void ApplyHighDpiRules()
 {
+    UseQt6LogicalDpi();
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);

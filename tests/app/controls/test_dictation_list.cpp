@@ -3,6 +3,7 @@
 // clicks that choose, and the scroll bar's steps. Keys and mouse go in as
 // real events.
 
+#include "controls_compat.h"
 #include "dictation_list.h"
 #include "enter_click.h"
 #include "host_window.h"
@@ -458,7 +459,7 @@ private slots:
         const QPoint from = host.BarPart(QStyle::SC_ScrollBarSlider).center();
         const QPoint to = from + QPoint(0, 100);
         QTest::mousePress(&bar, Qt::LeftButton, {}, from);
-        QMouseEvent move(QEvent::MouseMove, QPointF(to), bar.mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), MapToGlobal(bar, QPointF(to)), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);
         QApplication::sendEvent(&bar, &move);
         QVERIFY(bar.isSliderDown());

@@ -3,6 +3,7 @@
 // and release of the left button inside it; a double click counts once; a
 // hidden counter takes none).
 
+#include "controls_compat.h"
 #include "fonts.h"
 #include "host_window.h"
 #include "text_label.h"
@@ -43,7 +44,7 @@ public:
     {
         const QPointF at = InCounter(local);
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-        QMouseEvent event(type, at, Window.mapToGlobal(at), button, held, Qt::NoModifier);
+        QMouseEvent event(type, at, MapToGlobal(Window, at), button, held, Qt::NoModifier);
         QApplication::sendEvent(Handle(), &event);
     }
 

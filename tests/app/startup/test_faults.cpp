@@ -281,7 +281,7 @@ private slots:
         environment.insert(QStringLiteral("ORFELKA_CLOSE_STATE"), state);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(ORFELKA_CLOSING_RUN), {});
+        program.start(QStringLiteral(ORFELKA_CLOSING_RUN), QStringList());
         QVERIFY2(program.waitForFinished(120000), "the program did not end");
         const QString output = QString::fromUtf8(program.readAllStandardOutput());
         const QString errors = QString::fromUtf8(program.readAllStandardError());

@@ -7,10 +7,12 @@
 
 #include "startup.h"
 
+#include "controls_compat.h"
 #include "design.h"
 #include "error_box.h"
 #include "placement.h"
 #include "qt_translation.h"
+#include "test_compat.h"
 
 #include "text_pane.h"
 
@@ -78,7 +80,7 @@ void LookAtTheRunningProgram()
         seen.WindowUp = true;
         seen.Arguments = QCoreApplication::arguments();
         seen.Platform = QGuiApplication::platformName();
-        seen.Style = QApplication::style()->name();
+        seen.Style = StyleName(*QApplication::style());
         seen.StyleSheet = qApp->styleSheet();
         seen.Direction = QGuiApplication::layoutDirection();
         seen.Title = form->windowTitle();
@@ -232,8 +234,10 @@ private slots:
         QCOMPARE(seen.ClientSize, Design::ClientSize);
         // Centred on the test's screen (tests/support/offscreen-screen.json):
         // the outer 855 x 617, a frame of 2 px included.
-        QCOMPARE(seen.ScreenGeometry, QRect(0, 0, 1280, 1024));
-        QCOMPARE(seen.FramePosition, QPoint(212, 203));
+        if (OffscreenScreensConfigurable) {
+            QCOMPARE(seen.ScreenGeometry, QRect(0, 0, 1280, 1024));
+            QCOMPARE(seen.FramePosition, QPoint(212, 203));
+        }
         for (const int side : {16, 32, 48})
             QVERIFY(seen.IconSizes.contains(QSize(side, side)));
         QCOMPARE(seen.NumberText, QString());

@@ -7,6 +7,8 @@
 
 #include "window_fixture.h"
 
+#include "platform_compat.h"
+
 #include <QAccessible>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -27,7 +29,7 @@
 
 namespace {
 
-xcb_connection_t* Connection() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
+xcb_connection_t* Connection() { return QtXcbConnection(); }
 
 template <typename T>
 std::unique_ptr<T, decltype(&std::free)> Reply(T* reply)

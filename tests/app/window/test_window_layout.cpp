@@ -7,6 +7,8 @@
 #include "catalogue.h"
 #include "fonts.h"
 #include "startup.h"
+#include "style_compat.h"
+#include "test_compat.h"
 #include "text_label.h"
 #include "text_pane.h"
 #include "ticker.h"
@@ -157,11 +159,11 @@ private slots:
         QCOMPARE(ControlFontFamilies().first(), QStringLiteral("Microsoft Sans Serif"));
         const QFont font = ControlFont(Design::ControlPixels);
         const QFontInfo info(font);
-        if (QFontDatabase::hasFamily(QStringLiteral("Microsoft Sans Serif")))
+        if (TFontDatabase::hasFamily(QStringLiteral("Microsoft Sans Serif")))
             QCOMPARE(info.family(), QStringLiteral("Microsoft Sans Serif"));
         else
             QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
-        QVERIFY(QFontDatabase::writingSystems(info.family()).contains(QFontDatabase::Cyrillic));
+        QVERIFY(TFontDatabase::writingSystems(info.family()).contains(QFontDatabase::Cyrillic));
         const QFontMetrics metrics(font);
         for (const char32_t c : {U'А', U'я', U'ё', U'Ж', U'щ', U'«', U'»'})
             QVERIFY2(metrics.inFontUcs4(c), qPrintable(QString::number(c, 16)));
@@ -269,6 +271,8 @@ private slots:
 
     void centredAtFirstShowing()
     {
+        if (!OffscreenScreensConfigurable)
+            QSKIP("Qt 5's offscreen screen is 800 x 600 always; test_program_run holds the placement");
         TShownWindow shown;
         TForm1& form = *shown.Form;
         // On the test's screen of 1280 x 1024 (tests/support/offscreen-screen.json),

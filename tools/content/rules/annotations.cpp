@@ -54,8 +54,8 @@ void CheckLine(const TAnalysedEntry& entry, const TCheckContext& context, const 
         const QChar consonant = edit.Correct.toLower();
         for (const TStressedWord& word : words) {
             for (qsizetype i = 0; i + 1 < word.Word.size(); ++i) {
-                if (word.Word[i] == consonant
-                    && (IsVowelLetter(word.Word[i + 1]) || QStringView(u"лмнрв").contains(word.Word[i + 1])))
+                if (word.Word.at(i) == consonant
+                    && (IsVowelLetter(word.Word.at(i + 1)) || QStringView(u"лмнрв").contains(word.Word.at(i + 1))))
                     return;
             }
         }

@@ -115,7 +115,7 @@ void CheckCharactersOf(const TAnalysedEntry& entry, ESide side, const QStringLis
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QSet<QChar> reported;
         for (qsizetype c = 0; c < lines[i].size(); ++c) {
-            const QChar ch = lines[i][c];
+            const QChar ch = lines[i].at(c);
             // Control characters are the reader's to report.
             if (IsTextCharacter(ch) || reported.contains(ch) || ch.category() == QChar::Other_Control
                 || ch.category() == QChar::Other_Format)
@@ -134,10 +134,10 @@ void CheckCharactersOf(const TAnalysedEntry& entry, ESide side, const QStringLis
     }
     const TFoldedText folded = Fold(lines);
     for (qsizetype i = 0; i < folded.Text.size(); ++i) {
-        if (folded.Text[i] != u'-')
+        if (folded.Text.at(i) != u'-')
             continue;
         const bool spaced =
-            (i == 0 || folded.Text[i - 1] == u' ') && (i + 1 == folded.Text.size() || folded.Text[i + 1] == u' ');
+            (i == 0 || folded.Text.at(i - 1) == u' ') && (i + 1 == folded.Text.size() || folded.Text.at(i + 1) == u' ');
         if (!spaced)
             add(folded.Line[i],
                 QStringLiteral("«-» at column %1: a hyphen-minus stands only between spaces, as a dash")

@@ -1,0 +1,6 @@
+#include "platform_compat.h"
+
+// Windows tells Qt 5 and Qt 6 alike the monitor's logical DPI.
+void UseQt6LogicalDpi() { }
+
+xcb_connection_t* QtXcbConnection() { return nullptr; }
