@@ -4,8 +4,18 @@
 # builds everything and runs the whole suite headless. `make windows`
 # cross-builds the program for Windows twice, runs both suites under Wine and
 # leaves the one installer and the portable zips in build-windows/ and
-# build-windows7/.
+# build-windows7/. QT=5 builds and tests against Qt 5.15 instead of Qt 6
+# (`make test QT=5`: preset qt5, build-qt5/, warnings as errors).
 
+QT ?= 6
+ifeq ($(QT),5)
+PRESET ?= qt5
+DEPS := test qt5
+else ifeq ($(QT),6)
+DEPS := test
+else
+$(error QT is 6 or 5, not '$(QT)')
+endif
 PRESET ?= default
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -15,7 +25,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 all: build
 
 deps:
-	@./scripts/install-deps test
+	@./scripts/install-deps $(DEPS)
 
 configure: deps
 	@cmake --preset $(PRESET) >/dev/null

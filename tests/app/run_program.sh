@@ -11,7 +11,8 @@
 # (libdbus would start a bus of its own), no XDG_RUNTIME_DIR or one naming a
 # missing folder (Qt would create it). Where a session bus or an
 # accessibility bus (AT_SPI_BUS_ADDRESS) is given, the program still
-# connects to it.
+# connects to it; Qt 5 finds the accessibility bus through the session bus
+# only (ORFELKA_QT_MAJOR=5 says the program is built with it).
 #
 # usage: run_program.sh ORFELKA CLOSER   (inside xvfb-run, screen 1280x1024)
 set -u
@@ -113,7 +114,11 @@ printf '#!/bin/sh\n[ "$(dbus-send --bus="%s" --print-reply --dest=org.freedeskto
     "$address" "$alone" "$work" >"$work/on-bus.sh"
 during="sh $work/on-bus.sh"
 run "an accessibility bus and no session bus" AT_SPI_BUS_ADDRESS="$address"
-[ -e "$work/on-bus" ] || fail "the program was not on the accessibility bus"
+# Qt 5's bridge knows no AT_SPI_BUS_ADDRESS: it asks the session bus where
+# the accessibility bus is, so without a session bus it joins none.
+if [ "${ORFELKA_QT_MAJOR:-6}" -ge 6 ]; then
+    [ -e "$work/on-bus" ] || fail "the program was not on the accessibility bus"
+fi
 rm -f "$work/on-bus"
 run "a session bus" DBUS_SESSION_BUS_ADDRESS="$address" XDG_RUNTIME_DIR="$work/runtime"
 [ -e "$work/on-bus" ] || fail "the program was not on the session bus"

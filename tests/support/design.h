@@ -31,6 +31,10 @@ inline constexpr QRect AnswerPane{8, 330, 673, 270};   // Memo2
 inline constexpr QRect CheckButton{712, 552, 113, 30}; // Button1
 inline constexpr QRect ListBox{696, 24, 145, 481};     // ScrollBox1
 
+// The panes' lines, 22 px apart: twelve of them, the caret's line after the
+// last CR LF included, between the panes' inner margins.
+inline constexpr int PaneLineHeight = 22;
+
 // Font sizes in pixels.
 inline constexpr int HeadingPixels = 21; // Label1, Label2, Label3
 inline constexpr int CounterPixels = 24; // Label5, Label4

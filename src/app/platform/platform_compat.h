@@ -33,6 +33,19 @@ inline QString QtFolder(QLibraryInfo::LibraryLocation folder)
 // DPI, nothing.
 void UseQt6LogicalDpi();
 
+// Before the application object, once the display check has passed: under
+// Qt 5, the platform Qt 6 would choose (Wayland wherever WAYLAND_DISPLAY or
+// the session type names it and a compositor answers, else X11), where
+// QT_QPA_PLATFORM does not name one. Under Qt 6, and on Windows, nothing.
+void UseQt6PlatformChoice();
+
+// The Debian package of Qt's Wayland platform.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+inline constexpr char QtWaylandPackage[] = "qt6-wayland";
+#else
+inline constexpr char QtWaylandPackage[] = "qtwayland5";
+#endif
+
 // The connection to the X server of Qt's xcb platform; nullptr on any other
 // platform, or in a build without XCB.
 xcb_connection_t* QtXcbConnection();

@@ -52,6 +52,7 @@ int RunOrfelka(char* programName)
         std::fputs(noDisplay.constData(), stderr);
         return 1;
     }
+    UseQt6PlatformChoice();
     static char fallbackName[] = "orfelka";
     int argc = 1;
     char* argv[] = {programName != nullptr ? programName : fallbackName, nullptr};

@@ -3,6 +3,7 @@
 // when none serves, with the system's answers given by the test.
 
 #include "display_check.h"
+#include "platform_compat.h"
 
 #include <QTest>
 
@@ -69,10 +70,10 @@ void TDisplayCheckTest::Choice_data()
         << false;
     QTest::newRow("no plugin, no X server")
         << none << true << QByteArray("w-1") << QByteArray("tty") << QByteArray(":5") << false << true << false
-        << Message("WAYLAND_DISPLAY=w-1: модуль Qt для Wayland не установлен (пакет qt6-wayland); DISPLAY=:5: "
-                   "X-сервер не отвечает",
-                   "WAYLAND_DISPLAY=w-1: Qt's Wayland plugin is not installed (package qt6-wayland); DISPLAY=:5: no X "
-                   "server answers")
+        << Message(QByteArray("WAYLAND_DISPLAY=w-1: модуль Qt для Wayland не установлен (пакет ") + QtWaylandPackage
+                       + "); DISPLAY=:5: X-сервер не отвечает",
+                   QByteArray("WAYLAND_DISPLAY=w-1: Qt's Wayland plugin is not installed (package ") + QtWaylandPackage
+                       + "); DISPLAY=:5: no X server answers")
         << true;
     QTest::newRow("no WAYLAND_DISPLAY, no X server")
         << none << false << none << none << QByteArray(":987") << true << false << false

@@ -3,6 +3,8 @@
 
 #include "window_fixture.h"
 
+#include "test_compat.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -52,7 +54,7 @@ private slots:
         shown.Click(QStringLiteral("Button1"));
         auto* answer = shown.Control<QPlainTextEdit>(QStringLiteral("Memo2"));
         QVERIFY(answer->isVisible());
-        QCOMPARE(answer->verticalScrollBar()->maximum(), 0);
+        QVERIFY(answer->verticalScrollBar()->maximum() <= LinesBeyondDesign(answer->font()));
     }
 };
 

@@ -100,8 +100,8 @@ TReason WaylandReason(const TDisplayEnvironment& environment, bool pluginInstall
     const QByteArray& name = environment.WaylandDisplay;
     if (!pluginInstalled) {
         const QByteArray display = name.isEmpty() ? QByteArray() : "WAYLAND_DISPLAY=" + name + ": ";
-        return {display + "модуль Qt для Wayland не установлен (пакет qt6-wayland)",
-                display + "Qt's Wayland plugin is not installed (package qt6-wayland)"};
+        return {display + "модуль Qt для Wayland не установлен (пакет " + QtWaylandPackage + ")",
+                display + "Qt's Wayland plugin is not installed (package " + QtWaylandPackage + ")"};
     }
     if (name.isEmpty())
         return {"переменная WAYLAND_DISPLAY не задана", "WAYLAND_DISPLAY is not set", true};
@@ -176,7 +176,9 @@ QByteArray MissingDisplayMessage(const TDisplayEnvironment& environment, const T
         + "Cannot open a window: no graphical display (" + english + ").\n";
 }
 
-QByteArray MissingDisplayMessage()
+namespace {
+
+TDisplayEnvironment CurrentDisplayEnvironment()
 {
     TDisplayEnvironment environment;
     environment.Platform = qgetenv("QT_QPA_PLATFORM");
@@ -184,5 +186,25 @@ QByteArray MissingDisplayMessage()
     environment.WaylandDisplay = qgetenv("WAYLAND_DISPLAY");
     environment.SessionType = qgetenv("XDG_SESSION_TYPE");
     environment.Display = qgetenv("DISPLAY");
-    return MissingDisplayMessage(environment, {WaylandPluginInstalled, CompositorAnswers, XServerAnswers});
+    return environment;
+}
+
+const TDisplayProbes RealProbes{WaylandPluginInstalled, CompositorAnswers, XServerAnswers};
+
+} // namespace
+
+QByteArray MissingDisplayMessage() { return MissingDisplayMessage(CurrentDisplayEnvironment(), RealProbes); }
+
+void UseQt6PlatformChoice()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 5 tries Wayland only in a Wayland session other than GNOME's, and
+    // then nothing else; Qt 6 tries it wherever Wayland is named, then X11.
+    TDisplayEnvironment environment = CurrentDisplayEnvironment();
+    if (!environment.Platform.isEmpty() || (!environment.WaylandDisplaySet && environment.SessionType != "wayland"))
+        return;
+    environment.Platform = "wayland";
+    const bool waylandServes = MissingDisplayMessage(environment, RealProbes).isEmpty();
+    qputenv("QT_QPA_PLATFORM", waylandServes ? "wayland" : "xcb");
+#endif
 }
