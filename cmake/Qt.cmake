@@ -2,7 +2,8 @@
 # last Qt for Windows 7 and 8.1, chosen by ORFELKA_QT_MAJOR. The build names
 # Qt's targets without their version (Qt::Widgets); what only one of the two
 # Qts has is written here, once: the project's set-up, the executable and the
-# resources compiled in. The C++ differences live in each room's qt_compat.h.
+# resources compiled in. The C++ differences live in the *_compat.h of each
+# room that has any (docs/architecture.md).
 
 set(ORFELKA_QT_MAJOR 6 CACHE STRING "The Qt to build with: 6 (6.4 or later) or 5 (5.15)")
 set_property(CACHE ORFELKA_QT_MAJOR PROPERTY STRINGS 6 5)
@@ -112,7 +113,7 @@ function(orfelka_add_resources target name)
         "<RCC>\n  <qresource prefix=\"${R_PREFIX}\">\n${entries}  </qresource>\n</RCC>\n")
     qt5_add_resources(sources "${qrc}" OPTIONS -name "${target}_${name}")
     add_library(${target}_${name}_resources OBJECT ${sources})
-    target_link_libraries(${target}_${name}_resources PRIVATE Qt5::Core)
+    target_link_libraries(${target}_${name}_resources PRIVATE Qt::Core)
     set_target_properties(${target}_${name}_resources PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
         UNITY_BUILD OFF)
     target_link_libraries(${target} INTERFACE "$<TARGET_OBJECTS:${target}_${name}_resources>")

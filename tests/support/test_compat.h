@@ -35,11 +35,16 @@ inline QString operator""_s(const char16_t* text, std::size_t size)
 constexpr bool OffscreenScreensConfigurable = QT_VERSION >= QT_VERSION_CHECK(6, 0, 0);
 
 // The lines of a pane that its font's line height hides beyond the design's:
-// none where a line is as high as designed (Qt 6 lays Liberation Sans of
-// 19 px out 22 px apart); one where Qt 5's FreeType engine rounds the font's
-// ascent and descent up each (18 + 5 = 23 px), and a pane of the designed
-// height holds eleven whole lines of twelve.
+// none under Qt 6, which lays Liberation Sans of 19 px out 22 px apart; one
+// where Qt 5's FreeType engine rounds the font's ascent and descent up each
+// (18 + 5 = 23 px), and a pane of the designed height holds eleven whole
+// lines of twelve.
 inline int LinesBeyondDesign(const QFont& font)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    Q_UNUSED(font);
+    return 0;
+#else
     return std::ceil(QFontMetricsF(font).height()) > Design::PaneLineHeight ? 1 : 0;
+#endif
 }

@@ -52,6 +52,7 @@ int RunOrfelka(char* programName)
         std::fputs(noDisplay.constData(), stderr);
         return 1;
     }
+    // Qt 5 is told the platform that Qt 6 chooses by itself.
     UseQt6PlatformChoice();
     static char fallbackName[] = "orfelka";
     int argc = 1;

@@ -9,8 +9,8 @@ class QIcon;
 QIcon ProgramIcon();
 
 // Scaling for high-DPI screens as Qt 6 does by itself: by the screen's exact
-// factor, pixmaps included. Qt 5 needs it said before the application object
-// exists; under Qt 6 it does nothing.
+// factor from its logical DPI, pixmaps included. Qt 5 needs it said before
+// the application object exists; under Qt 6 it does nothing.
 void ApplyHighDpiRules();
 
 // The whole life of the program: the application object, which sees only the
