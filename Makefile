@@ -17,7 +17,6 @@ else
 $(error QT is 6 or 5, not '$(QT)')
 endif
 PRESET ?= default
-BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all deps configure build run test bench package test-sanitize test-valgrind windows clean
@@ -56,12 +55,12 @@ bench:
 # The whole suite again, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (no recovery) in build-asan/.
 test-sanitize:
-	@$(MAKE) --no-print-directory test PRESET=asan BUILD_DIR=build-asan
+	@$(MAKE) --no-print-directory test PRESET=asan
 
 # The GUI tests under valgrind memcheck in build-valgrind/, definite leaks
 # counted as errors; slow (several minutes), so not part of CI.
 test-valgrind:
-	@$(MAKE) --no-print-directory test PRESET=valgrind BUILD_DIR=build-valgrind
+	@$(MAKE) --no-print-directory test PRESET=valgrind
 
 package: build
 	@cmake --build --preset $(PRESET) --target package

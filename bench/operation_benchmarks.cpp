@@ -9,6 +9,7 @@
 #include "controls_compat.h"
 #include "first_paint.h"
 #include "floor_window.h"
+#include "pane_text.h"
 #include "unit1.h"
 
 #include <QAbstractButton>

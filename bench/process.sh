@@ -26,5 +26,5 @@ bench=$1
 shift
 
 # shellcheck disable=SC2086
-exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
+exec "$(dirname "$0")/../scripts/xvfb" \
     "$bench" compare $options "$@"

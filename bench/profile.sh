@@ -70,7 +70,7 @@ for name in orfelka tree floor; do
         floor) executable="$build/bench/orfelka-floor" ;;
     esac
     rm -f "$out/process.$name.callgrind"*
-    xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
+    "$(dirname "$0")/../scripts/xvfb" \
         "$build/bench/orfelka-bench-process" once --timeout-s 300 -- \
         valgrind --tool=callgrind --dump-before=xcb_map_window \
         --dump-after=xcb_shm_put_image --dump-after=xcb_put_image \

@@ -1,5 +1,7 @@
 #include "same_tree_window.h"
 
+#include "form1_geometry.h"
+
 #include <QColor>
 #include <QFontMetrics>
 #include <QLabel>
@@ -25,7 +27,7 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour)
 }
 
 // A label of one line, as big as its text (an empty one as one blank).
-QLabel* MakeLabel(QWidget* parent, int left, int top, int pixelSize, const QColor& colour, const QString& text)
+QLabel* MakeLabel(QWidget* parent, QPoint corner, int pixelSize, const QColor& colour, const QString& text)
 {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -33,12 +35,12 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, int pixelSize, const QColo
     label->setFont(SameTreeFont(pixelSize));
     SetColour(*label, QPalette::WindowText, colour);
     const QFontMetrics metrics(label->font());
-    label->setGeometry(left, top, metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text),
-                       metrics.height());
+    label->setGeometry(
+        QRect(corner, QSize(metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), metrics.height())));
     return label;
 }
 
-QPlainTextEdit* MakePane(QWidget* parent, int top)
+QPlainTextEdit* MakePane(QWidget* parent, const QRect& geometry)
 {
     auto* pane = new QPlainTextEdit(parent);
     pane->setFont(SameTreeFont(19));
@@ -48,7 +50,7 @@ QPlainTextEdit* MakePane(QWidget* parent, int top)
     pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pane->setTabChangesFocus(true);
     pane->document()->setDocumentMargin(1);
-    pane->setGeometry(8, top, 673, 270);
+    pane->setGeometry(geometry);
     return pane;
 }
 
@@ -81,26 +83,26 @@ TSameTreeWindow::TSameTreeWindow(QWidget* parent)
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Орфелька"));
-    setFixedSize(851, 613);
+    setFixedSize(Form1Geometry::Client);
     SetColour(*this, QPalette::Window, WindowColour);
     setAutoFillBackground(true);
     setFont(SameTreeFont(11));
 
-    MakeLabel(this, 184, 0, 21, Black, QStringLiteral("Найди ошибки в диктанте"));
-    MakeLabel(this, 448, 0, 21, Black, QString());
+    MakeLabel(this, Form1Geometry::Label1, 21, Black, QStringLiteral("Найди ошибки в диктанте"));
+    MakeLabel(this, Form1Geometry::Label3, 21, Black, QString());
     auto* counter = new QLabel(QStringLiteral("0"), this);
     counter->setTextFormat(Qt::PlainText);
     counter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     counter->setFont(SameTreeFont(24));
     SetColour(*counter, QPalette::WindowText, Red);
-    counter->setGeometry(608, 0, 33, 25);
+    counter->setGeometry(Form1Geometry::Label5);
     counter->setCursor(Qt::PointingHandCursor);
     counter->hide();
-    MakeLabel(this, 264, 298, 21, Navy, QStringLiteral("Проверь диктант"));
-    MakeLabel(this, 714, 512, 24, Navy, QString());
+    MakeLabel(this, Form1Geometry::Label2, 21, Navy, QStringLiteral("Проверь диктант"));
+    MakeLabel(this, Form1Geometry::Label4, 24, Navy, QString());
 
     auto* list = new QScrollArea(this);
-    list->setGeometry(696, 24, 145, 481);
+    list->setGeometry(Form1Geometry::ScrollBox1);
     list->setFont(SameTreeFont(19));
     SetColour(*list, QPalette::ButtonText, Black);
     list->setFocusPolicy(Qt::NoFocus);
@@ -119,12 +121,12 @@ TSameTreeWindow::TSameTreeWindow(QWidget* parent)
     list->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
     list->verticalScrollBar()->setSingleStep(8);
 
-    QPushButton* check = MakeButton(this, QStringLiteral("Проверить"), QRect(712, 552, 113, 30));
+    QPushButton* check = MakeButton(this, QStringLiteral("Проверить"), Form1Geometry::Button1);
     check->setFont(SameTreeFont(19));
     SetColour(*check, QPalette::ButtonText, Black);
 
-    MakePane(this, 27);
-    QPlainTextEdit* answer = MakePane(this, 330);
+    MakePane(this, Form1Geometry::Memo1);
+    QPlainTextEdit* answer = MakePane(this, Form1Geometry::Memo2);
     answer->setReadOnly(true);
     answer->setEnabled(false);
     answer->setFocusPolicy(Qt::NoFocus);

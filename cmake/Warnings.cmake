@@ -1,6 +1,7 @@
 # Warning flags for the project's own targets, per compiler, in one place;
 # generated and third-party code is left alone. Link orfelka_warnings to a
-# target to give it these flags.
+# target to give it these flags. -Wundef: a switch such as ORFELKA_HAVE_XCB
+# is tested with #if, so that a misspelt name is an error, not "off".
 
 option(ORFELKA_WARNINGS_AS_ERRORS "Treat compiler warnings in the project's own code as errors" OFF)
 
@@ -12,12 +13,12 @@ if(MSVC)
 elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_compile_options(orfelka_warnings INTERFACE
         -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
-        -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
+        -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough -Wundef
         $<$<BOOL:${ORFELKA_WARNINGS_AS_ERRORS}>:-Werror>)
 else() # GCC
     target_compile_options(orfelka_warnings INTERFACE
         -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
-        -Wnon-virtual-dtor -Woverloaded-virtual
+        -Wnon-virtual-dtor -Woverloaded-virtual -Wundef
         $<$<BOOL:${ORFELKA_WARNINGS_AS_ERRORS}>:-Werror>)
 endif()
 # Qt's strict string and connection checks: no implicit ASCII casts, no

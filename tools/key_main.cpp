@@ -6,10 +6,10 @@
 //        orfelka-key --check DATA_DIR    every fault of the folder, one a line
 //        orfelka-key --balance DATA_DIR  the balance of topics, then every
 //                                        fault of the balance and sameness
-//                                        rules, whether the build holds
-//                                        them or not
+//                                        rules
 //
-// All exit with 1 when the folder has a fault.
+// All exit with 1 when the folder has a fault, with 2 on a wrong command
+// line; --help prints the usage.
 
 #include "analysis.h"
 #include "balance.h"
@@ -18,6 +18,7 @@
 #include "stress.h"
 #include "teacher_key.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -28,16 +29,35 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    const bool checkOnly = args.size() == 3 && args[1] == QLatin1String("--check");
-    const bool balanceOnly = args.size() == 3 && args[1] == QLatin1String("--balance");
-    if (args.size() != 3) {
-        std::fprintf(stderr,
-                     "usage: orfelka-key DATA_DIR OUTPUT.md\n       orfelka-key --check DATA_DIR\n"
-                     "       orfelka-key --balance DATA_DIR\n");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Writes the teacher's key (Markdown) from the dictations of DATA_DIR, or checks them."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption check(QStringLiteral("check"),
+                                   QStringLiteral("Print every fault of the folder, one a line; write nothing."));
+    const QCommandLineOption balance(
+        QStringLiteral("balance"),
+        QStringLiteral("Print the balance of topics, then every fault of the balance and sameness rules."));
+    parser.addOptions({check, balance});
+    parser.addPositionalArgument(QStringLiteral("DATA_DIR"), QStringLiteral("The folder of the dictations."));
+    parser.addPositionalArgument(QStringLiteral("OUTPUT.md"),
+                                 QStringLiteral("The key to write (not with --check or --balance)."),
+                                 QStringLiteral("[OUTPUT.md]"));
+    const bool parsed = parser.parse(QCoreApplication::arguments());
+    if (parsed && parser.isSet(help))
+        parser.showHelp(0);
+    const bool checkOnly = parser.isSet(check);
+    const bool balanceOnly = parser.isSet(balance);
+    const QStringList args = parser.positionalArguments();
+    if (!parsed || (checkOnly && balanceOnly) || args.size() != (checkOnly || balanceOnly ? 1 : 2)) {
+        std::fprintf(
+            stderr, "orfelka-key: %s\n%s",
+            qUtf8Printable(parsed ? QStringLiteral("DATA_DIR alone with --check or --balance, else DATA_DIR OUTPUT.md")
+                                  : parser.errorText()),
+            qUtf8Printable(parser.helpText()));
         return 2;
     }
-    const QString dataDir = checkOnly || balanceOnly ? args[2] : args[1];
+    const QString dataDir = args[0];
     const TContentFolder folder = ReadContentFolder(dataDir);
     const TSpelling spelling;
     if (!spelling.IsLoaded()) {
@@ -69,10 +89,10 @@ int main(int argc, char** argv)
                      static_cast<long long>(faults.size()), qUtf8Printable(dataDir));
         return 1;
     }
-    QDir().mkpath(QFileInfo(args[2]).absolutePath());
-    QSaveFile output(args[2]);
+    QDir().mkpath(QFileInfo(args[1]).absolutePath());
+    QSaveFile output(args[1]);
     if (!output.open(QIODevice::WriteOnly) || output.write(TeacherKey(folder).toUtf8()) < 0 || !output.commit()) {
-        std::fprintf(stderr, "orfelka-key: %s: cannot be written (%s)\n", qUtf8Printable(args[2]),
+        std::fprintf(stderr, "orfelka-key: %s: cannot be written (%s)\n", qUtf8Printable(args[1]),
                      qUtf8Printable(output.errorString()));
         return 1;
     }

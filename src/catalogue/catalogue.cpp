@@ -58,18 +58,3 @@ const TDictation& TDictationCatalogue::Entry(int n) const
         throw std::out_of_range("no dictation number " + std::to_string(n));
     return Entries[n - 1];
 }
-
-QString PaneText(const QStringList& lines)
-{
-    static constexpr QStringView lineBreak = u"\r\n";
-    qsizetype length = 0;
-    for (const QString& line : lines)
-        length += line.size() + lineBreak.size();
-    QString text;
-    text.reserve(length);
-    for (const QString& line : lines) {
-        text += line;
-        text += lineBreak;
-    }
-    return text;
-}

@@ -15,8 +15,7 @@ struct TDictation {
 
 // The read-only list of dictations, entry n at number n with no gaps.
 // BuiltIn() is the catalogue compiled into the program from data/; tests may
-// build small catalogues of their own. The catalogue knows nothing of panes:
-// PaneText() gives the whole-text form that the panes hold.
+// build small catalogues of their own. The catalogue knows nothing of panes.
 class TDictationCatalogue {
 public:
     // Entries must be numbered 1, 2, ... in order; anything else throws
@@ -32,7 +31,3 @@ public:
 private:
     QList<TDictation> Entries;
 };
-
-// The whole text of a list of lines: every line followed by CR LF, the last
-// one included; characters are carried over exactly.
-QString PaneText(const QStringList& lines);

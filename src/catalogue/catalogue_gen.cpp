@@ -1,7 +1,8 @@
 // Turns the dictation files of data/ into a C++ source that holds every line
 // as a UTF-16 literal, so the program reads nothing from disk at run time.
 //
-// Usage: orfelka-catalogue-gen DATA_DIR OUTPUT.cpp
+// Usage: orfelka-catalogue-gen DATA_DIR OUTPUT.cpp   (exit code 2 on a wrong
+// command line; --help prints the usage)
 //
 // It reads the folder with the one reader of data/ (orfelka_data). Every fault
 // that reader finds in the texts fails the build with its message, which names
@@ -13,6 +14,7 @@
 
 #include "data_folder.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSaveFile>
 #include <QTextStream>
@@ -52,14 +54,28 @@ QString Literal(const QString& line)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3)
-        Fail(QStringLiteral("usage: orfelka-catalogue-gen DATA_DIR OUTPUT.cpp"));
-    const TContentFolder folder = ReadContentFolder(args[1]);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Compiles the dictations of DATA_DIR into a C++ source for the program."));
+    const QCommandLineOption help = parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("DATA_DIR"), QStringLiteral("The folder of the dictations."));
+    parser.addPositionalArgument(QStringLiteral("OUTPUT.cpp"), QStringLiteral("The source to write."));
+    const bool parsed = parser.parse(QCoreApplication::arguments());
+    if (parsed && parser.isSet(help))
+        parser.showHelp(0);
+    if (!parsed || parser.positionalArguments().size() != 2) {
+        std::fprintf(stderr, "orfelka-catalogue-gen: %s\n%s",
+                     qUtf8Printable(parsed ? QStringLiteral("DATA_DIR OUTPUT.cpp expected") : parser.errorText()),
+                     qUtf8Printable(parser.helpText()));
+        return 2;
+    }
+    const QString dataDir = parser.positionalArguments().at(0);
+    const QString outputPath = parser.positionalArguments().at(1);
+    const TContentFolder folder = ReadContentFolder(dataDir);
     const QList<TFault> faults = TextFaults(folder);
     if (!faults.isEmpty()) {
         for (const TFault& fault : faults)
-            std::fprintf(stderr, "orfelka-catalogue-gen: %s: %s\n", qUtf8Printable(args[1]),
+            std::fprintf(stderr, "orfelka-catalogue-gen: %s: %s\n", qUtf8Printable(dataDir),
                          qUtf8Printable(fault.ToString()));
         std::exit(1);
     }
@@ -94,11 +110,11 @@ int main(int argc, char** argv)
       << "} // namespace orfelka::data\n";
     s.flush();
 
-    QSaveFile output(args[2]);
+    QSaveFile output(outputPath);
     if (!output.open(QIODevice::WriteOnly))
-        Fail(QStringLiteral("%1: cannot be written (%2)").arg(args[2], output.errorString()));
+        Fail(QStringLiteral("%1: cannot be written (%2)").arg(outputPath, output.errorString()));
     output.write(out.toUtf8());
     if (!output.commit())
-        Fail(QStringLiteral("%1: cannot be written (%2)").arg(args[2], output.errorString()));
+        Fail(QStringLiteral("%1: cannot be written (%2)").arg(outputPath, output.errorString()));
     return 0;
 }

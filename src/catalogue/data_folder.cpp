@@ -19,8 +19,6 @@ QString SideName(ESide side)
         return QStringLiteral("error text");
     case ESide::Mistakes:
         return QStringLiteral("mistakes");
-    case ESide::WordList:
-    case ESide::StressList:
     case ESide::None:
         break;
     }
@@ -31,10 +29,12 @@ QString SideName(ESide side)
 // none. Faults for what makes the file or a line unusable: a byte-order mark
 // (dropped so that the rest can be read), bytes that are not UTF-8, a tab, a
 // carriage return or another control character.
-QStringList ReadLines(const QString& path, int dictation, ESide side, QList<TFault>& faults)
+QStringList ReadLines(const QString& path, int dictation, ESide side, EList list, QList<TFault>& faults)
 {
     auto fault = [&](int line, const QString& detail) {
-        faults.append({dictation, side, line, QStringLiteral("file"), detail});
+        TFault found{dictation, side, line, QStringLiteral("file"), detail};
+        found.List = list;
+        faults.append(found);
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -91,7 +91,7 @@ bool HasText(const QStringList& lines)
 void ReadMistakes(const QString& path, TContentEntry& entry, QList<TFault>& faults)
 {
     TMistakesFile file{SideFileName(entry.Number, ESide::Mistakes), {}};
-    const QStringList lines = ReadLines(path, entry.Number, ESide::Mistakes, faults);
+    const QStringList lines = ReadLines(path, entry.Number, ESide::Mistakes, EList::None, faults);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int lineNumber = static_cast<int>(i + 1);
         auto fault = [&](const QString& detail) {
@@ -129,7 +129,10 @@ void ReadWordList(const QString& path, TContentFolder& folder)
                                              QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression wordShape(
         QStringLiteral("^[\u0410-\u044F\u0451\u0401]+(-[\u0410-\u044F\u0451\u0401]+)*$"));
-    const QStringList lines = ReadLines(path, 0, ESide::WordList, folder.Faults);
+    const QStringList lines = ReadLines(path, 0, ESide::None, EList::WordList, folder.Faults);
+    auto fault = [&](int line, const QString& detail) {
+        folder.Faults.append(ListFault(EList::WordList, line, QStringLiteral("word list"), detail));
+    };
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int lineNumber = static_cast<int>(i + 1);
         const QString& line = lines[i];
@@ -137,21 +140,19 @@ void ReadWordList(const QString& path, TContentFolder& folder)
             continue;
         const QRegularExpressionMatch match = shape.match(line);
         if (!match.hasMatch()) {
-            folder.Faults.append({0, ESide::WordList, lineNumber, QStringLiteral("word list"),
-                                  QStringLiteral("«%1» is not of the form «слово — причина» (the word, a space, "
-                                                 "an em dash U+2014, a space, the reason)")
-                                      .arg(line)});
+            fault(lineNumber,
+                  QStringLiteral("«%1» is not of the form «слово — причина» (the word, a space, an em "
+                                 "dash U+2014, a space, the reason)")
+                      .arg(line));
             continue;
         }
         const QString word = match.captured(1);
         const QString reason = match.captured(2);
         if (!wordShape.match(word).hasMatch())
-            folder.Faults.append({0, ESide::WordList, lineNumber, QStringLiteral("word list"),
-                                  QStringLiteral("«%1» is not a bare word: letters only, no punctuation").arg(word)});
+            fault(lineNumber, QStringLiteral("«%1» is not a bare word: letters only, no punctuation").arg(word));
         else if (!cyrillic.match(reason).hasMatch() || reason.trimmed() != reason)
-            folder.Faults.append(
-                {0, ESide::WordList, lineNumber, QStringLiteral("word list"),
-                 QStringLiteral("the reason for «%1» must be Russian text without trailing spaces").arg(word)});
+            fault(lineNumber,
+                  QStringLiteral("the reason for «%1» must be Russian text without trailing spaces").arg(word));
         else
             folder.WordList.append({lineNumber, word, reason});
     }
@@ -161,14 +162,14 @@ void ReadStressList(const QString& path, TContentFolder& folder)
 {
     static const QRegularExpression shape(QStringLiteral("^(\\S.*\\S|\\S) \u2014 (\\S.*)$"));
     static const QRegularExpression wordShape(QStringLiteral("^[\u0430-\u044F\u0451+]+(-[\u0430-\u044F\u0451+]+)*$"));
-    const QStringList lines = ReadLines(path, 0, ESide::StressList, folder.Faults);
+    const QStringList lines = ReadLines(path, 0, ESide::None, EList::StressList, folder.Faults);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int lineNumber = static_cast<int>(i + 1);
         const QString& line = lines[i];
         if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         auto fault = [&](const QString& detail) {
-            folder.Faults.append({0, ESide::StressList, lineNumber, QStringLiteral("stress list"), detail});
+            folder.Faults.append(ListFault(EList::StressList, lineNumber, QStringLiteral("stress list"), detail));
         };
         const QRegularExpressionMatch match = shape.match(line);
         if (!match.hasMatch()) {
@@ -284,21 +285,37 @@ QString SideFileName(int dictation, ESide side)
         return number + QStringLiteral(".error.txt");
     case ESide::Mistakes:
         return number + QStringLiteral(".mistakes.txt");
-    case ESide::WordList:
-        return QStringLiteral("wordlist.txt");
-    case ESide::StressList:
-        return QStringLiteral("stress.txt");
     case ESide::None:
         break;
     }
     return QString();
 }
 
+QString ListFileName(EList list)
+{
+    switch (list) {
+    case EList::WordList:
+        return QStringLiteral("wordlist.txt");
+    case EList::StressList:
+        return QStringLiteral("stress.txt");
+    case EList::None:
+        break;
+    }
+    return QString();
+}
+
+TFault ListFault(EList list, int line, const QString& rule, const QString& detail)
+{
+    TFault fault{0, ESide::None, line, rule, detail};
+    fault.List = list;
+    return fault;
+}
+
 QString TFault::ToString() const
 {
     QString where;
-    if (Side == ESide::WordList || Side == ESide::StressList)
-        where = SideFileName(0, Side);
+    if (List != EList::None)
+        where = ListFileName(List);
     else if (Dictation > 0)
         where = QStringLiteral("dictation %1").arg(Dictation, 2, 10, QLatin1Char('0'));
     else
@@ -326,11 +343,11 @@ TContentFolder ReadContentFolder(const QString& path)
     std::map<int, QString> mistakesFiles;
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString& name : names) {
-        if (name == SideFileName(0, ESide::WordList)) {
+        if (name == ListFileName(EList::WordList)) {
             ReadWordList(dir.filePath(name), folder);
             continue;
         }
-        if (name == SideFileName(0, ESide::StressList)) {
+        if (name == ListFileName(EList::StressList)) {
             ReadStressList(dir.filePath(name), folder);
             continue;
         }
@@ -352,7 +369,7 @@ TContentFolder ReadContentFolder(const QString& path)
         const ESide side = kind == QLatin1String("error") ? ESide::Error : ESide::Correct;
         TContentEntry& entry = entries[number];
         entry.Number = number;
-        TSideFile file{name, ReadLines(dir.filePath(name), number, side, folder.Faults)};
+        TSideFile file{name, ReadLines(dir.filePath(name), number, side, EList::None, folder.Faults)};
         if (!file.Lines.isEmpty() && !HasText(file.Lines))
             folder.Faults.append({number, side, 0, QStringLiteral("file"), QStringLiteral("the side holds no text")});
         if (side == ESide::Error)
@@ -398,7 +415,8 @@ QList<TFault> TextFaults(const TContentFolder& folder)
 {
     QList<TFault> faults;
     for (const TFault& fault : folder.Faults) {
-        if (fault.Side == ESide::None || fault.Side == ESide::Correct || fault.Side == ESide::Error)
+        if (fault.List == EList::None
+            && (fault.Side == ESide::None || fault.Side == ESide::Correct || fault.Side == ESide::Error))
             faults.append(fault);
     }
     return faults;

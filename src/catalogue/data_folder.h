@@ -17,8 +17,12 @@
 
 #include <optional>
 
-// Which file a fault or a line belongs to.
-enum class ESide { None, Correct, Error, Mistakes, WordList, StressList };
+// Which file of a dictation a fault or a line belongs to; None for the
+// catalogue as a whole and for the folder's lists.
+enum class ESide { None, Correct, Error, Mistakes };
+
+// The folder's two lists, which belong to no dictation.
+enum class EList { None, WordList, StressList };
 
 // One broken rule: where it is (dictation, file, line; 0 where the rule
 // concerns a whole file or the whole catalogue) and what was found.
@@ -28,10 +32,15 @@ struct TFault {
     int Line = 0;
     QString Rule;
     QString Detail;
+    EList List = EList::None; // set for a fault of a list, whose Side is None
 
-    // "dictation 07, error text (07.error.txt), line 3 [rule]: detail"
+    // "dictation 07, error text (07.error.txt), line 3 [rule]: detail",
+    // "stress.txt, line 2 [rule]: detail"
     QString ToString() const;
 };
+
+// A fault of one of the folder's lists.
+TFault ListFault(EList list, int line, const QString& rule, const QString& detail);
 
 // One side of a dictation as stored: the file's lines, exactly, without line
 // breaks. A final line break ends the last line and adds none.
@@ -115,11 +124,14 @@ struct TContentFolder {
 TContentFolder ReadContentFolder(const QString& path);
 
 // The faults that keep the two texts from being used at all (the sides,
-// their numbering, the folder); faults of the support files are left out.
+// their numbering, the folder); faults of the mistakes files and the lists
+// are left out.
 QList<TFault> TextFaults(const TContentFolder& folder);
 
-// "07.error.txt", "07.mistakes.txt"; "wordlist.txt", "stress.txt".
+// "07.error.txt", "07.mistakes.txt".
 QString SideFileName(int dictation, ESide side);
+// "wordlist.txt", "stress.txt".
+QString ListFileName(EList list);
 
 // One dictation split as the content rules and the key see it. The note is
 // the last non-empty line of the correct side when it opens with a

@@ -1,6 +1,7 @@
 #include "exercise.h"
 
 #include "counting.h"
+#include "pane_text.h"
 
 TExercise::TExercise(IExerciseElements& elements, TStopwatch& stopwatch, const TDictationCatalogue& catalogue)
     : Elements(elements),
@@ -16,6 +17,9 @@ void TExercise::Initialise()
 
 void TExercise::SelectDictation(int n)
 {
+    // Looked up first: a number the catalogue refuses leaves everything as
+    // it was.
+    const TDictation& entry = Catalogue.Entry(n);
     const QString number = QString::number(n);
     if (Elements.NumberText() == number)
         return;
@@ -24,7 +28,6 @@ void TExercise::SelectDictation(int n)
     Elements.SetCounterText(QStringLiteral("0"));
     Stopwatch.Restart();
     Elements.SetNumberText(number);
-    const TDictation& entry = Catalogue.Entry(n);
     Elements.SetWorkingText(PaneText(entry.ErrorText));
     Elements.SetAnswerText(PaneText(entry.CorrectText));
     Elements.SetWorkingReadOnly(false);

@@ -18,8 +18,9 @@ public:
     // Run once when the window has been built: empties the working pane and
     // zeroes the counter.
     void Initialise();
-    // n from 1 to the catalogue's EntryCount(). Choosing the current
-    // dictation changes nothing.
+    // n from 1 to the catalogue's EntryCount(); any other n throws
+    // std::out_of_range and changes nothing. Choosing the current dictation
+    // changes nothing.
     void SelectDictation(int n);
     // Freezes the working pane and reveals the answer and the counter. With
     // nothing chosen yet it changes nothing.

@@ -16,7 +16,7 @@ void TStopwatch::Restart()
 {
     Seconds = 0;
     Minutes = 0;
-    MinutesPrefix = QStringLiteral("0 : ");
+    MinutesPrefix = QString::number(Minutes) + Separator;
     Elements.SetStopwatchText(QString());
     Elements.SetTickerEnabled(true);
 }

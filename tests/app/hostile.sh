@@ -57,7 +57,8 @@ cleanup() {
 # to FILE once it accepts clients; sets server.
 x_server() {
     exec 3>"$1"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+    # shellcheck disable=SC2046
+    Xvfb -displayfd 3 $("$here/../../scripts/xvfb" --server-args) -noreset >/dev/null 2>&1 &
     server=$!
     exec 3>&-
     wait_until 10 test -s "$1" && return 0

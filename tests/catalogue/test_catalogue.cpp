@@ -82,9 +82,9 @@ private slots:
         QCOMPARE(first.ErrorText.at(2), QString());
         QVERIFY(first.ErrorText.at(3).contains(QLatin1Char('e')));
 
-        const QString correct = PaneText(first.CorrectText);
-        QVERIFY(correct.startsWith(QStringLiteral("\r\n")));
-        QVERIFY(correct.endsWith(QStringLiteral("(80 слов)\r\n\r\n\r\n")));
+        QCOMPARE(first.CorrectText.first(), QString());
+        QCOMPARE(first.CorrectText.mid(first.CorrectText.size() - 3),
+                 QStringList({QStringLiteral("(80 слов)"), QString(), QString()}));
 
         // A last line without a line feed is still a line.
         QCOMPARE(TDictationCatalogue::BuiltIn().Entry(2).ErrorText,

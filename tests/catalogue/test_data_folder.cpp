@@ -1,6 +1,7 @@
 // The one reader of data/: what it makes of well-formed files, and the fault
 // it reports, with file and line, for each kind of broken input. The
-// generator's own tests (expect_failure.cmake) show that it stops on these.
+// generator stops on any of these with the same message (its one test in
+// CMakeLists.txt).
 
 #include "data_folder.h"
 

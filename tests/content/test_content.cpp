@@ -29,7 +29,7 @@ class TestContent : public QObject {
     {
         QList<TFault> faults;
         for (const TFault& fault : Faults) {
-            if (fault.Dictation == dictation && fault.Side != ESide::WordList)
+            if (fault.Dictation == dictation && fault.List != EList::WordList)
                 faults.append(fault);
         }
         return faults;
@@ -66,7 +66,7 @@ private slots:
     {
         QList<TFault> faults;
         for (const TFault& fault : Faults) {
-            if (fault.Side == ESide::WordList)
+            if (fault.List == EList::WordList)
                 faults.append(fault);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(FaultReport(faults)));
@@ -81,9 +81,9 @@ private slots:
     {
         const QList<TFault> faults = FaultsOf(0);
         QVERIFY2(faults.isEmpty(), qPrintable(FaultReport(faults)));
-        QCOMPARE(Folder.Entries.size(), kCatalogueSize);
+        QCOMPARE(Folder.Entries.size(), CatalogueSize);
         QCOMPARE(Folder.Entries.first().Number, 1);
-        QCOMPARE(Folder.Entries.last().Number, kCatalogueSize);
+        QCOMPARE(Folder.Entries.last().Number, CatalogueSize);
     }
 
     // The committed key is what orfelka-key makes of data/ now.
@@ -105,8 +105,8 @@ private slots:
         if (QStringLiteral(ORFELKA_DATA_DIR) != QStringLiteral(ORFELKA_SOURCE_DATA_DIR))
             QSKIP("the program is built from ORFELKA_DATA_DIR, not from the source tree's data/");
         const TDictationCatalogue& catalogue = TDictationCatalogue::BuiltIn();
-        QCOMPARE(catalogue.EntryCount(), kCatalogueSize);
-        for (int n = 1; n <= kCatalogueSize; ++n)
+        QCOMPARE(catalogue.EntryCount(), CatalogueSize);
+        for (int n = 1; n <= CatalogueSize; ++n)
             QCOMPARE(catalogue.Entry(n).Number, n);
     }
 };

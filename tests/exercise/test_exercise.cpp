@@ -1,5 +1,6 @@
 // The exercise flow through a recording stand-in for the window: the states,
-// the transitions between them and the order of every step.
+// the transitions between them, and what a choice that stops halfway leaves
+// on the window.
 
 #include "exercise.h"
 
@@ -69,38 +70,53 @@ private slots:
         QCOMPARE(setup.Elements.Counter, QStringLiteral("1"));
     }
 
-    void selectRunsItsStepsInOrder()
-    {
-        auto s = Started();
-        s->Exercise.SelectDictation(7);
-        QCOMPARE(s->Elements.TakeLog(),
-                 QStringList({
-                     QStringLiteral("counter hidden"),
-                     QStringLiteral("counter=0"),
-                     QStringLiteral("stopwatch="),
-                     QStringLiteral("ticker on"),
-                     QStringLiteral("number=7"),
-                     QStringLiteral("working=") + ErrorPane(7),
-                     QStringLiteral("answer=") + CorrectPane(7),
-                     QStringLiteral("working editable"),
-                     QStringLiteral("answer hidden"),
-                 }));
-        QVERIFY(s->Elements.TickerOn);
-    }
-
-    void checkRunsItsStepsInOrder()
+    // A new choice, made over a checked and counted dictation, shows the new
+    // one running from its start: everything the old one left is undone.
+    void choosingShowsTheDictationFromItsStart()
     {
         auto s = Started();
         s->Exercise.SelectDictation(3);
-        s->Elements.TakeLog();
+        s->Stopwatch.Tick();
+        s->Stopwatch.Tick();
+        s->Elements.Working = QStringLiteral("the pupil's edits");
         s->Exercise.CheckDictation();
-        QCOMPARE(s->Elements.TakeLog(),
-                 QStringList({
-                     QStringLiteral("working read-only"),
-                     QStringLiteral("answer shown"),
-                     QStringLiteral("counter shown"),
-                     QStringLiteral("ticker off"),
-                 }));
+        s->Exercise.CountClick();
+        QCOMPARE(s->Elements.Stopwatch, QStringLiteral("0 : 2"));
+
+        s->Exercise.SelectDictation(7);
+        const TRecordingElements& shown = s->Elements;
+        QCOMPARE(shown.Number, QStringLiteral("7"));
+        QCOMPARE(shown.Working, ErrorPane(7));
+        QVERIFY(!shown.WorkingReadOnly);
+        QCOMPARE(shown.Answer, CorrectPane(7));
+        QVERIFY(!shown.AnswerShown);
+        QCOMPARE(shown.Counter, QStringLiteral("0"));
+        QVERIFY(!shown.CounterShown);
+        QCOMPARE(shown.Stopwatch, QString());
+        QVERIFY(shown.TickerOn);
+        s->Stopwatch.Tick();
+        QCOMPARE(shown.Stopwatch, QStringLiteral("0 : 1"));
+    }
+
+    // Checking freezes the pupil's text, shows the answer and the counter,
+    // and stops the stopwatch at the time it shows.
+    void checkingShowsTheAnswerAndStopsTheTime()
+    {
+        auto s = Started();
+        s->Exercise.SelectDictation(3);
+        s->Stopwatch.Tick();
+        s->Elements.Working = QStringLiteral("the pupil's edits");
+        s->Exercise.CheckDictation();
+        const TRecordingElements& shown = s->Elements;
+        QCOMPARE(shown.Number, QStringLiteral("3"));
+        QCOMPARE(shown.Working, QStringLiteral("the pupil's edits"));
+        QVERIFY(shown.WorkingReadOnly);
+        QCOMPARE(shown.Answer, CorrectPane(3));
+        QVERIFY(shown.AnswerShown);
+        QCOMPARE(shown.Counter, QStringLiteral("0"));
+        QVERIFY(shown.CounterShown);
+        QCOMPARE(shown.Stopwatch, QStringLiteral("0 : 1"));
+        QVERIFY(!shown.TickerOn);
     }
 
     // Choosing the current dictation does nothing, running or checked: the
@@ -192,27 +208,25 @@ private slots:
         QCOMPARE(s->Elements.Working, ErrorPane(4));
     }
 
-    // A ticker that cannot start: the resets before it stay done (the count
-    // included: checking the old dictation again and clicking shows 1),
-    // nothing after it happens, and the next choice works.
+    // A ticker that cannot start: the counter's and the stopwatch's resets
+    // before it stay done (the count included: checking the old dictation
+    // again and clicking shows 1), the number and the panes after it keep
+    // the old dictation, and the next choice works.
     void tickerFailureStopsTheChoiceHalfway()
     {
         auto s = Started();
         s->Exercise.SelectDictation(8);
+        s->Stopwatch.Tick();
         s->Exercise.CheckDictation();
         s->Exercise.CountClick();
         s->Elements.Working = QStringLiteral("edited 8");
-        s->Elements.TakeLog();
 
         s->Elements.FailTicker = true;
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, s->Exercise.SelectDictation(9));
-        QCOMPARE(s->Elements.TakeLog(),
-                 QStringList({
-                     QStringLiteral("counter hidden"),
-                     QStringLiteral("counter=0"),
-                     QStringLiteral("stopwatch="),
-                     QStringLiteral("ticker on"),
-                 }));
+        QCOMPARE(s->Elements.Counter, QStringLiteral("0"));
+        QVERIFY(!s->Elements.CounterShown);
+        QCOMPARE(s->Elements.Stopwatch, QString());
+        QVERIFY(!s->Elements.TickerOn);
         QCOMPARE(s->Elements.Number, QStringLiteral("8"));
         QCOMPARE(s->Elements.Working, QStringLiteral("edited 8"));
         QCOMPARE(s->Elements.Answer, CorrectPane(8));
@@ -229,6 +243,48 @@ private slots:
         QVERIFY(!s->Elements.WorkingReadOnly);
         QVERIFY(!s->Elements.AnswerShown);
         QVERIFY(s->Elements.TickerOn);
+    }
+
+    // A number the catalogue does not hold is refused before any step: no
+    // element changes, and the count goes on from where it was.
+    void refusedNumberChangesNothing_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<int>("n");
+        QTest::newRow("2 with nothing chosen") << false << false << 2;
+        QTest::newRow("2 while 1 runs") << true << false << 2;
+        QTest::newRow("2 after a check") << true << true << 2;
+        QTest::newRow("0 after a check") << true << true << 0;
+        QTest::newRow("-1 while 1 runs") << true << false << -1;
+    }
+
+    void refusedNumberChangesNothing()
+    {
+        QFETCH(bool, chosen);
+        QFETCH(bool, checked);
+        QFETCH(int, n);
+        TRecordingElements elements;
+        TStopwatch stopwatch(elements);
+        const TDictationCatalogue catalogue({TDictation{1, {QStringLiteral("ошибки")}, {QStringLiteral("верно")}}});
+        TExercise exercise(elements, stopwatch, catalogue);
+        exercise.Initialise();
+        if (chosen)
+            exercise.SelectDictation(1);
+        if (checked) {
+            exercise.CheckDictation();
+            exercise.CountClick();
+        }
+        elements.TakeLog();
+
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, exercise.SelectDictation(n));
+        QCOMPARE(elements.TakeLog(), QStringList());
+        QCOMPARE(elements.Number, chosen ? QStringLiteral("1") : QString());
+        QCOMPARE(elements.TickerOn, chosen && !checked);
+        if (checked) {
+            exercise.CountClick();
+            QCOMPARE(elements.Counter, QStringLiteral("2"));
+        }
     }
 };
 

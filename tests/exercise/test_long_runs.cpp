@@ -1,38 +1,20 @@
 // The logic over long runs: the stopwatch through a million ticks and the
 // counter through a million clicks, each checked at every step against the
-// text it must show.
+// text it must show; and the counting itself past the largest value, where
+// no run of clicks or ticks reaches.
 
+#include "counting.h"
 #include "exercise.h"
+#include "recording_elements.h"
 #include "stopwatch.h"
 
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 constexpr int Million = 1000000;
-
-// Keeps only what the elements last showed, so a long run costs no memory.
-class TLastShown : public IExerciseElements, public IStopwatchElements {
-public:
-    QString NumberText() const override { return Number; }
-    void SetNumberText(const QString& text) override { Number = text; }
-    void SetCounterText(const QString& text) override { Counter = text; }
-    void ShowCounter() override { CounterShown = true; }
-    void HideCounter() override { CounterShown = false; }
-    void SetWorkingText(const QString&) override { }
-    void SetWorkingReadOnly(bool) override { }
-    void SetAnswerText(const QString&) override { }
-    void ShowAnswer() override { }
-    void HideAnswer() override { }
-    void SetStopwatchText(const QString& text) override { Stopwatch = text; }
-    void SetTickerEnabled(bool enabled) override { TickerOn = enabled; }
-
-    QString Number;
-    QString Counter;
-    bool CounterShown = false;
-    QString Stopwatch;
-    bool TickerOn = false;
-};
 
 TDictationCatalogue TwoEntries()
 {
@@ -46,11 +28,35 @@ class TestLongRuns : public QObject {
     Q_OBJECT
 
 private slots:
+    // Past the largest value a count wraps as a two's-complement integer
+    // does, and goes on by one from there.
+    void countingWrapsPastTheLargestValue_data()
+    {
+        QTest::addColumn<qint32>("value");
+        QTest::addColumn<qint32>("next");
+        constexpr qint32 largest = std::numeric_limits<qint32>::max();
+        constexpr qint32 smallest = std::numeric_limits<qint32>::min();
+        QTest::newRow("0") << qint32(0) << qint32(1);
+        QTest::newRow("59") << qint32(59) << qint32(60);
+        QTest::newRow("one below the largest") << qint32(largest - 1) << largest;
+        QTest::newRow("the largest wraps") << largest << smallest;
+        QTest::newRow("on from the smallest") << smallest << qint32(smallest + 1);
+        QTest::newRow("-1") << qint32(-1) << qint32(0);
+    }
+
+    void countingWrapsPastTheLargestValue()
+    {
+        QFETCH(qint32, value);
+        QFETCH(qint32, next);
+        QCOMPARE(WrappingIncrement(value), next);
+    }
+
     // Minutes go on past 59 and never turn into hours; seconds never carry a
     // leading zero.
     void stopwatchThroughAMillionTicks()
     {
-        TLastShown shown;
+        TRecordingElements shown;
+        shown.Logging = false;
         TStopwatch stopwatch(shown);
         stopwatch.Restart();
         for (qint64 tick = 1; tick <= Million; ++tick) {
@@ -73,7 +79,8 @@ private slots:
 
     void counterThroughAMillionClicks()
     {
-        TLastShown shown;
+        TRecordingElements shown;
+        shown.Logging = false;
         TStopwatch stopwatch(shown);
         const TDictationCatalogue catalogue = TwoEntries();
         TExercise exercise(shown, stopwatch, catalogue);

@@ -1,6 +1,6 @@
 // The whole-text form of a list of lines.
 
-#include "catalogue.h"
+#include "pane_text.h"
 
 #include <QTest>
 
@@ -32,13 +32,7 @@ private slots:
     {
         QFETCH(QStringList, lines);
         QFETCH(QString, text);
-        const QString result = PaneText(lines);
-        QCOMPARE(result, text);
-
-        qsizetype length = 0;
-        for (const QString& line : lines)
-            length += line.size() + 2;
-        QCOMPARE(result.size(), length);
+        QCOMPARE(PaneText(lines), text);
     }
 };
 

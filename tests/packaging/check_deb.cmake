@@ -1,8 +1,10 @@
-# Builds the Debian package with cpack and checks its control fields and its
-# file list.   -DCPACK= -DDPKG_DEB= -DBUILD_DIR= -DWORK= -DFILES=a|b|... -DVERSION= -DQT_MAJOR=
+# Builds the Debian package with cpack and checks its control fields, its
+# file list, and that Debian's own checker reports no error and no warning.
+#   -DCPACK= -DDPKG_DEB= -DLINTIAN= -DBUILD_DIR= -DWORK= -DFILES=a|b|... -DVERSION= -DQT_MAJOR=
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/packaging_common.cmake")
 require_tool("${DPKG_DEB}" dpkg)
+require_tool("${LINTIAN}" lintian)
 file(REMOVE_RECURSE "${WORK}")
 run_checked(output "${CPACK}" -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK}")
 file(GLOB debs "${WORK}/*.deb")
@@ -73,3 +75,13 @@ foreach(exec IN LISTS execs)
         message(SEND_ERROR "the desktop entry opens ${opened}, which the package does not hold")
     endif()
 endforeach()
+
+# lintian: its errors and warnings fail the package; its notes (I:) may stay.
+execute_process(COMMAND "${LINTIAN}" --fail-on error,warning "${debs}"
+    RESULT_VARIABLE result
+    OUTPUT_VARIABLE report
+    ERROR_VARIABLE report)
+string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" tags "${report}")
+if(NOT result EQUAL 0 OR tags)
+    message(SEND_ERROR "lintian reports (${result}):\n${report}")
+endif()

@@ -11,21 +11,28 @@
 #include <QTest>
 #include <QWidget>
 
+// What a test waits for when it shows a window: that it becomes the active
+// window, which needs a platform that activates windows (offscreen does; a
+// bare X server without a window manager does not), or only that it is
+// drawn.
+enum class EWait { Active, Exposed };
+
+// Shows `window`; true once it is active, or drawn, as `wait` asks.
+inline bool ShowAndWait(QWidget& window, EWait wait)
+{
+    window.show();
+    if (wait == EWait::Exposed)
+        return QTest::qWaitForWindowExposed(&window);
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
 class THostWindow {
 public:
-    enum class EWait { Active, Exposed };
-
     THostWindow() { Window.resize(Design::ClientSize); }
 
     // Shows the window; true once it is active (or drawn).
-    bool Show(EWait wait = EWait::Active)
-    {
-        Window.show();
-        if (wait == EWait::Exposed)
-            return QTest::qWaitForWindowExposed(&Window);
-        QApplication::setActiveWindow(&Window);
-        return QTest::qWaitForWindowActive(&Window);
-    }
+    bool Show(EWait wait = EWait::Active) { return ShowAndWait(Window, wait); }
 
     QWidget Window;
 };

@@ -95,7 +95,7 @@ QString FirstDifference(const TVisibleState& expected, const TVisibleState& actu
     return out.isEmpty() ? QString() : out.first();
 }
 
-TEvent TEvent::Of(EKind kind, int n, int x, int y)
+TEvent Event(TEvent::EKind kind, int n, int x, int y)
 {
     TEvent event;
     event.Kind = kind;
@@ -107,14 +107,14 @@ TEvent TEvent::Of(EKind kind, int n, int x, int y)
 
 TEvent TEvent::Typing(const QString& text)
 {
-    TEvent event = Of(EKind::Type);
+    TEvent event = Event(EKind::Type);
     event.Text = text;
     return event;
 }
 
 TEvent TEvent::Scrolling(EScroll action, int position)
 {
-    TEvent event = Of(EKind::Scroll, position);
+    TEvent event = Event(EKind::Scroll, position);
     event.Action = action;
     return event;
 }

@@ -14,6 +14,7 @@
 #include "design.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -75,12 +76,17 @@ struct TEvent {
 
     QString Describe() const;
 
-    // The events tests write by hand: `kind` with N = n at the middle of its
-    // target, typing `text`, a scroll bar's `action`.
-    static TEvent Of(EKind kind, int n = 0, int x = 500, int y = 500);
+    // The events tests write by hand besides Event(): typing `text`, a
+    // scroll bar's `action`.
     static TEvent Typing(const QString& text);
     static TEvent Scrolling(EScroll action, int position = 0);
 };
+
+Q_DECLARE_METATYPE(TEvent)
+
+// An event of `kind` with N = n, at the middle of its target unless x, y
+// say otherwise.
+TEvent Event(TEvent::EKind kind, int n = 0, int x = 500, int y = 500);
 
 // `count` events from `seed`, the same on every machine.
 QList<TEvent> GenerateEvents(quint64 seed, int count);

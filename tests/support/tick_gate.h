@@ -27,21 +27,13 @@ public:
         Open = false;
     }
 
-    // How many of the timer's own ticks were held back so far; a test that
-    // reads the timer's phase can tell whether a real tick came meanwhile.
-    int HeldBack() const { return Held; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != &Ticker || event->type() != QEvent::Timer || Open)
-            return false;
-        ++Held;
-        return true;
+        return watched == &Ticker && event->type() == QEvent::Timer && !Open;
     }
 
 private:
     QTimer& Ticker;
     bool Open = false;
-    int Held = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "accessible_factory.h"
 #include "design.h"
+#include "host_window.h"
 #include "text_pane.h"
 #include "tick_gate.h"
 #include "unit1.h"
@@ -30,22 +31,14 @@
 
 class TShownWindow {
 public:
-    // Waiting for the window to become active needs a platform that
-    // activates windows (offscreen does; a bare X server without a window
-    // manager does not), so pixel tests wait for it to be drawn only.
-    enum class EWait { Active, Exposed };
-
+    // Pixel tests on a bare X server wait for the window to be drawn only.
     explicit TShownWindow(EWait wait = EWait::Active)
         : Form((InstallAccessibility(), std::make_unique<TForm1>())),
           Gate(std::make_unique<TTickGate>(Ticker()))
     {
-        Form->show();
-        if (wait == EWait::Active) {
-            QApplication::setActiveWindow(Form.get());
-            Active = QTest::qWaitForWindowActive(Form.get());
-        } else {
-            Active = QTest::qWaitForWindowExposed(Form.get());
-        }
+        if (wait == EWait::Active)
+            Active = ShowAndWait(*Form, EWait::Active);
+        Exposed = ShowAndWait(*Form, EWait::Exposed);
     }
 
     template <typename T = QWidget>
@@ -119,5 +112,6 @@ public:
 
     std::unique_ptr<TForm1> Form;
     std::unique_ptr<TTickGate> Gate;
-    bool Active = false; // active, or drawn for EWait::Exposed
+    bool Active = false;  // it became the active window (waited for with EWait::Active only)
+    bool Exposed = false; // it is drawn on its screen
 };

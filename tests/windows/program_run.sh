@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs the real orfelka.exe under Wine on a real X server with a window
 # manager, as a pupil would use it, and checks: a window titled «Орфелька»
-# with the designed client area (851 x 613) shows; Enter (the focus is on
+# with the designed client area (851 x 613) shows, with a thin fixed border,
+# a system menu and a minimise button but no maximise button; Enter (the focus is on
 # «Диктант1») puts the dictation's text into the working pane and starts the
 # stopwatch; «Проверить» shows the answer pane; closing the window as its close box does ends the
 # program with exit code 0, and nothing is written to stderr.
@@ -11,6 +12,8 @@
 #   DLLs (scripts/wine --path). SHOT: a PNG to write the checked window to.
 #   LOGPIXELS: the prefix's display scaling (96 = 100 %, 144 = 150 %); the
 #   client area is then scaled too.
+# WINDOW_STYLE_EXE (environment): window_style.exe of the build, which reads
+# the window's style; without it the style is not checked.
 set -u
 WINE_SCRIPT=$1
 exe=$2
@@ -43,6 +46,25 @@ scale() { awk -v v="$1" -v dpi="$logpixels" 'BEGIN { printf "%d", v * dpi / 96 +
 expected="$(scale 851)x$(scale 613)"
 until_true 10 sh -c "xdotool getwindowgeometry $window | grep -q 'Geometry: $expected\$'" ||
     fail "client area $(client_size), expected $expected"
+
+# The style as Windows reports it: WS_THICKFRAME would put resize cursors on a
+# border that cannot resize.
+if [ -n "${WINDOW_STYLE_EXE:-}" ]; then
+    reported=$("$WINE_SCRIPT" --prefix "$work/prefix" "$WINDOW_STYLE_EXE" | tr -d '\r')
+    style=${reported%% *}
+    case "$style" in
+    0x*)
+        has() { [ $((style & $1)) -ne 0 ]; }
+        ! has 0x00040000 || fail "the border is resizable (WS_THICKFRAME in style $style)"
+        ! has 0x00010000 || fail "the title bar has a maximise button (WS_MAXIMIZEBOX in style $style)"
+        has 0x00020000 || fail "the title bar has no minimise button (no WS_MINIMIZEBOX in style $style)"
+        has 0x00080000 || fail "the window has no system menu (no WS_SYSMENU in style $style)"
+        [ "${reported#* }" = "$(scale 851) $(scale 613)" ] ||
+            fail "client area ${reported#* } by GetClientRect, expected $(scale 851) $(scale 613)"
+        ;;
+    *) fail "window_style read no style: $reported" ;;
+    esac
+fi
 
 # Inside the working pane (8, 27, 673 x 270) and the answer pane (8, 330),
 # clear of their borders and scroll bars.

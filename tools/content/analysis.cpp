@@ -12,10 +12,10 @@ TAnalysedEntry Analyse(const TContentEntry& entry)
     TAnalysedEntry analysed;
     analysed.Entry = &entry;
     analysed.Parts = SplitEntry(entry);
-    analysed.Cmp = Compare(analysed.Parts.CorrectText, analysed.Parts.ErrorText);
-    analysed.Tokens = BareTokens(analysed.Cmp.Correct.Text);
+    analysed.Comparison = Compare(analysed.Parts.CorrectText, analysed.Parts.ErrorText);
+    analysed.Tokens = BareTokens(analysed.Comparison.Correct.Text);
     if (entry.Mistakes)
-        analysed.Notes = MatchNotes(analysed.Cmp.Edits, entry.Mistakes->Notes, analysed.Cmp.Correct.Text);
+        analysed.Notes = MatchNotes(analysed.Comparison.Edits, entry.Mistakes->Notes, analysed.Comparison.Correct.Text);
     return analysed;
 }
 

@@ -14,7 +14,7 @@
 struct TAnalysedEntry {
     const TContentEntry* Entry = nullptr;
     TEntryParts Parts;
-    TComparison Cmp;
+    TComparison Comparison;
     QList<TBareToken> Tokens; // of the folded correct text
     // Empty NoteOfEdit: the dictation has no mistakes file.
     TNoteMatch Notes;

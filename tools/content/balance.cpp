@@ -37,9 +37,9 @@ TCatalogueBalance BalanceOf(const QList<TAnalysedEntry>& entries)
 {
     TCatalogueBalance balance;
     for (const TAnalysedEntry& entry : entries) {
-        balance.Edits += static_cast<int>(entry.Cmp.Edits.size());
-        for (qsizetype i = 0; i < entry.Cmp.Edits.size(); ++i) {
-            const TEdit& edit = entry.Cmp.Edits[i];
+        balance.Edits += static_cast<int>(entry.Comparison.Edits.size());
+        for (qsizetype i = 0; i < entry.Comparison.Edits.size(); ++i) {
+            const TEdit& edit = entry.Comparison.Edits[i];
             if (edit.Kind == EMistakeKind::UnstressedVowel)
                 balance.UnstressedVowels.Add(entry.Number());
             const TMistakeNote* note = entry.NoteOf(i);
@@ -90,29 +90,29 @@ QString BalanceReport(const TCatalogueBalance& balance)
                      .arg(unstressed.Mistakes)
                      .arg(total)
                      .arg(Percent(unstressed.Mistakes, total))
-                     .arg(kMinUnstressedPercent));
+                     .arg(MinUnstressedPercent));
     const TTopicCount prefixes = balance.Topic(ETopic::Prefix);
     line(QStringLiteral("prefixes (приставка)"), prefixes, total,
          QStringLiteral("at most %1 %, at most %2 in a passage; %3")
-             .arg(kMaxPrefixPercent)
-             .arg(kMaxPrefixPerPassage)
+             .arg(MaxPrefixPercent)
+             .arg(MaxPrefixPerPassage)
              .arg(PassageList(prefixes.PerPassage)));
     const TTopicCount cases = balance.Topic(ETopic::CaseEnding);
     line(QStringLiteral("case endings of nouns and adjectives, -ого/-его"), cases, total,
          QStringLiteral("at least %1 %, in at least %2 passages; %3")
-             .arg(kMinCaseEndingPercent)
-             .arg(kMinCaseEndingPassages)
+             .arg(MinCaseEndingPercent)
+             .arg(MinCaseEndingPassages)
              .arg(PassageList(cases.PerPassage)));
     const TTopicCount personal = balance.Topic(ETopic::PersonalEnding);
     line(QStringLiteral("personal endings of verbs"), personal, total,
          QStringLiteral("at least %1 %, in at least %2 passages; %3")
-             .arg(kMinPersonalEndingPercent)
-             .arg(kMinPersonalEndingPassages)
+             .arg(MinPersonalEndingPercent)
+             .arg(MinPersonalEndingPassages)
              .arg(PassageList(personal.PerPassage)));
     line(QStringLiteral("  of them second conjugation"), balance.SecondConjugation, personal.Mistakes,
          QStringLiteral("at least %1/%2; %3")
-             .arg(kMinSecondConjugationNumerator)
-             .arg(kMinSecondConjugationDenominator)
+             .arg(MinSecondConjugationNumerator)
+             .arg(MinSecondConjugationDenominator)
              .arg(PassageList(balance.SecondConjugation.PerPassage)));
     line(QStringLiteral("  of them first conjugation"), balance.FirstConjugation, personal.Mistakes,
          PassageList(balance.FirstConjugation.PerPassage));

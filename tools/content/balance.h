@@ -4,7 +4,8 @@
 // and each topic has, in which passages, and how the personal endings of
 // verbs divide between the conjugations. A mistake's topic is its rule's in
 // NN.mistakes.txt; the conjugation of a personal ending is its check word's,
-// the verb's infinitive. The thresholds are rules/topics.cpp's; the key and
+// the verb's infinitive. Counted once per check (rules/registry.h); the
+// bounds are standard.h's, held by rules/topics.cpp; the key and
 // `orfelka-key --balance` show these figures.
 
 #include "analysis.h"

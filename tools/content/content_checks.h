@@ -11,17 +11,8 @@
 
 #include <QList>
 
-// Whether the catalogue's balance is held (the topics' thresholds, the
-// lemma and check word counts). The suite, the key and `--check` hold it;
-// a caller that looks at one rule over a fixture of a passage or two may
-// leave it out.
-struct TCheckOptions {
-    bool CatalogueBalance = true;
-};
-
 // Everything: reading faults, every entry, the catalogue.
-QList<TFault> CheckFolder(const TContentFolder& folder, const TSpelling& spelling, const TStress& stress,
-                          const TCheckOptions& options = {});
+QList<TFault> CheckFolder(const TContentFolder& folder, const TSpelling& spelling, const TStress& stress);
 
-// The faults of the rules behind the balance gate alone, over the catalogue.
+// The faults of the catalogue's balance of topics and of its sameness alone.
 QList<TFault> CheckBalance(const TContentFolder& folder, const TSpelling& spelling, const TStress& stress);

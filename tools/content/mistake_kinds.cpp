@@ -207,7 +207,7 @@ struct TKindText {
     const char16_t* Pattern;
 };
 
-constexpr TKindText kKindTexts[] = {
+constexpr TKindText KindTexts[] = {
     {K::UnstressedVowel, u"безударная гласная", u"unstressed vowel о -> а, е -> и"},
     {K::Vowel, u"гласная буква", u"vowel и -> е, я -> е or и, а -> о"},
     {K::YoAsYe, u"е вместо ё", u"ё -> е"},
@@ -236,15 +236,15 @@ constexpr TKindText kKindTexts[] = {
 };
 constexpr bool InKindOrder()
 {
-    for (std::size_t i = 0; i < std::size(kKindTexts); ++i) {
-        if (static_cast<std::size_t>(kKindTexts[i].Kind) != i)
+    for (std::size_t i = 0; i < std::size(KindTexts); ++i) {
+        if (static_cast<std::size_t>(KindTexts[i].Kind) != i)
             return false;
     }
-    return std::size(kKindTexts) == kMistakeKindCount;
+    return std::size(KindTexts) == MistakeKindCount;
 }
-static_assert(InKindOrder(), "kKindTexts lists every kind once, in the order of EMistakeKind");
+static_assert(InKindOrder(), "KindTexts lists every kind once, in the order of EMistakeKind");
 
-const TKindText& TextOf(EMistakeKind kind) { return kKindTexts[static_cast<std::size_t>(kind)]; }
+const TKindText& TextOf(EMistakeKind kind) { return KindTexts[static_cast<std::size_t>(kind)]; }
 
 } // namespace
 

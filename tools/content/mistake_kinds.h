@@ -41,7 +41,7 @@ enum class EMistakeKind {
     FullStopMissing,
 };
 
-inline constexpr int kMistakeKindCount = static_cast<int>(EMistakeKind::FullStopMissing) + 1;
+inline constexpr int MistakeKindCount = static_cast<int>(EMistakeKind::FullStopMissing) + 1;
 
 // The kind's name for the teacher's key, in Russian.
 QString KindName(EMistakeKind kind);

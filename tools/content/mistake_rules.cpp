@@ -188,6 +188,12 @@ QString PairedConsonantRule() { return QStringLiteral("парная соглас
 
 QString PersonalEndingRule() { return QStringLiteral("безударное личное окончание глагола"); }
 
+QString NounEndingRule() { return QStringLiteral("безударное окончание имени существительного"); }
+
+QString AdjectiveEndingRule() { return QStringLiteral("безударное окончание имени прилагательного"); }
+
+QString OgoEgoRule() { return QStringLiteral("окончания -ого, -его"); }
+
 TEditPlace PlaceOf(const TEdit& edit, const QString& folded)
 {
     TEditPlace place;

@@ -40,6 +40,9 @@ const TMistakeRule* FindMistakeRule(const QString& name);
 QString RootVowelRule();
 QString PairedConsonantRule();
 QString PersonalEndingRule();
+QString NounEndingRule();
+QString AdjectiveEndingRule();
+QString OgoEgoRule();
 
 // The word of the folded correct text an edit lies in, lower case without
 // the marks around it, and the place of the edit in it (for an insertion at

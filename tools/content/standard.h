@@ -3,35 +3,35 @@
 // The figures of the writing standard (docs/writing.md), in one place. The
 // rules that hold them live in rules/.
 
-inline constexpr int kCatalogueSize = 41;
-inline constexpr int kMinWords = 78;
-inline constexpr int kMaxWords = 86;
-inline constexpr int kMinTextLines = 8;
-inline constexpr int kMaxTextLines = 10;
-inline constexpr int kMinLineLength = 32;
-inline constexpr int kMaxLineLength = 62;
-inline constexpr int kMinLastLineLength = 6;
-inline constexpr int kMinEdits = 15;
-inline constexpr int kMinDifferingWords = 17;
-inline constexpr int kMinKinds = 4;
-inline constexpr int kMinUnstressedPercent = 45;
+inline constexpr int CatalogueSize = 41;
+inline constexpr int MinWords = 78;
+inline constexpr int MaxWords = 86;
+inline constexpr int MinTextLines = 8;
+inline constexpr int MaxTextLines = 10;
+inline constexpr int MinLineLength = 32;
+inline constexpr int MaxLineLength = 62;
+inline constexpr int MinLastLineLength = 6;
+inline constexpr int MinEdits = 15;
+inline constexpr int MinDifferingWords = 17;
+inline constexpr int MinKinds = 4;
+inline constexpr int MinUnstressedPercent = 45;
 // A core topic of the rule list stands in at least this many passages, a
-// misspelt word and a name in at most kMaxPassagesPerWord.
-inline constexpr int kMinPassagesPerCoreRule = 3;
-inline constexpr int kMaxPassagesPerWord = 2;
+// misspelt word and a name in at most MaxPassagesPerWord.
+inline constexpr int MinPassagesPerCoreRule = 3;
+inline constexpr int MaxPassagesPerWord = 2;
 
 // The balance of the catalogue's topics, in per cent of all planted
 // mistakes, and the passages each topic is spread over.
-inline constexpr int kMaxPrefixPercent = 10;
-inline constexpr int kMaxPrefixPerPassage = 3;
-inline constexpr int kMinCaseEndingPercent = 12;
-inline constexpr int kMinCaseEndingPassages = 15;
-inline constexpr int kMinPersonalEndingPercent = 6;
-inline constexpr int kMinPersonalEndingPassages = 12;
+inline constexpr int MaxPrefixPercent = 10;
+inline constexpr int MaxPrefixPerPassage = 3;
+inline constexpr int MinCaseEndingPercent = 12;
+inline constexpr int MinCaseEndingPassages = 15;
+inline constexpr int MinPersonalEndingPercent = 6;
+inline constexpr int MinPersonalEndingPassages = 12;
 // Of the personal endings, at least this share (1/3) second conjugation.
-inline constexpr int kMinSecondConjugationNumerator = 1;
-inline constexpr int kMinSecondConjugationDenominator = 3;
+inline constexpr int MinSecondConjugationNumerator = 1;
+inline constexpr int MinSecondConjugationDenominator = 3;
 // Sameness by root: a lemma misspelt in at most this many passages, a check
-// word used in at most kMaxPassagesPerCheckWord.
-inline constexpr int kMaxPassagesPerLemma = 2;
-inline constexpr int kMaxPassagesPerCheckWord = 3;
+// word used in at most MaxPassagesPerCheckWord.
+inline constexpr int MaxPassagesPerLemma = 2;
+inline constexpr int MaxPassagesPerCheckWord = 3;

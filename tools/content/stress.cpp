@@ -9,8 +9,8 @@ namespace {
 // The vowels of espeak-ng's Russian IPA.
 bool IsIpaVowel(QChar c) { return QStringView(u"aɑʌɐəoɵuʉiɪyɨeɛæɔøɤ").contains(c); }
 
-constexpr QChar kPrimaryStress = QChar(0x02C8);
-constexpr QChar kSecondaryStress = QChar(0x02CC);
+constexpr QChar PrimaryStress = QChar(0x02C8);
+constexpr QChar SecondaryStress = QChar(0x02CC);
 
 QString Phonemes(const QString& word)
 {
@@ -81,9 +81,9 @@ int TStress::StressedVowel(const QString& word) const
         int secondary = -1;
         for (qsizetype i = 0; i < reading.size(); ++i) {
             const QChar c = reading.at(i);
-            if (c == kPrimaryStress && primary < 0)
+            if (c == PrimaryStress && primary < 0)
                 primary = seen;
-            else if (c == kSecondaryStress && secondary < 0)
+            else if (c == SecondaryStress && secondary < 0)
                 secondary = seen;
             else if (IsIpaVowel(c) && !(i + 1 < reading.size() && reading.at(i + 1) == u'^'))
                 ++seen;

@@ -27,13 +27,13 @@ QString Counted(qsizetype n, const char16_t* one, const char16_t* few, const cha
 // The first sentence when it is short, else the first five words.
 QString Opening(const QString& folded)
 {
-    constexpr qsizetype kWords = 5;
+    constexpr qsizetype OpeningWords = 5;
     const QList<TSentence> sentences = Sentences(folded);
-    if (!sentences.isEmpty() && Words(sentences.first().Text).size() <= kWords + 2)
+    if (!sentences.isEmpty() && Words(sentences.first().Text).size() <= OpeningWords + 2)
         return sentences.first().Text;
     const QStringList words = folded.split(QLatin1Char(' '));
     // Never break off after a preposition, не or a conjunction.
-    qsizetype count = kWords;
+    qsizetype count = OpeningWords;
     auto bare = [&words](qsizetype n) { return WithoutMarks(words[n - 1]).toLower(); };
     while (
         count < words.size()
@@ -96,22 +96,22 @@ void WriteBalance(TTextWriter& s, const TCatalogueBalance& balance)
     row(QStringLiteral("безударная гласная в корне"), balance.Topic(ETopic::RootVowel), balance.Edits,
         QStringLiteral("самая частая тема"));
     row(QStringLiteral("безударные гласные о/а, е/и, всего"), balance.UnstressedVowels, balance.Edits,
-        QStringLiteral("не меньше %1 %").arg(kMinUnstressedPercent));
+        QStringLiteral("не меньше %1 %").arg(MinUnstressedPercent));
     row(QStringLiteral("приставка"), balance.Topic(ETopic::Prefix), balance.Edits,
-        QStringLiteral("не больше %1 %, не больше %2 в диктанте").arg(kMaxPrefixPercent).arg(kMaxPrefixPerPassage));
+        QStringLiteral("не больше %1 %, не больше %2 в диктанте").arg(MaxPrefixPercent).arg(MaxPrefixPerPassage));
     row(QStringLiteral("безударные окончания существительных и прилагательных, -ого, -его"),
         balance.Topic(ETopic::CaseEnding), balance.Edits,
         QStringLiteral("не меньше %1 %, не меньше чем в %2 диктантах")
-            .arg(kMinCaseEndingPercent)
-            .arg(kMinCaseEndingPassages));
+            .arg(MinCaseEndingPercent)
+            .arg(MinCaseEndingPassages));
     row(QStringLiteral("безударные личные окончания глаголов"), personal, balance.Edits,
         QStringLiteral("не меньше %1 %, не меньше чем в %2 диктантах")
-            .arg(kMinPersonalEndingPercent)
-            .arg(kMinPersonalEndingPassages));
+            .arg(MinPersonalEndingPercent)
+            .arg(MinPersonalEndingPassages));
     row(QStringLiteral("из них II спряжения"), balance.SecondConjugation, personal.Mistakes,
         QStringLiteral("не меньше %1/%2 личных окончаний")
-            .arg(kMinSecondConjugationNumerator)
-            .arg(kMinSecondConjugationDenominator));
+            .arg(MinSecondConjugationNumerator)
+            .arg(MinSecondConjugationDenominator));
     row(QStringLiteral("из них I спряжения"), balance.FirstConjugation, personal.Mistakes, QStringLiteral("—"));
     s << "\nВсего ошибок: " << balance.Edits << ".";
     if (!balance.UnknownConjugation.isEmpty())
@@ -165,11 +165,11 @@ QString TeacherKey(const TContentFolder& folder)
     WriteBalance(s, balance);
 
     for (const TAnalysedEntry& key : entries) {
-        const TComparison& cmp = key.Cmp;
-        const qsizetype words = Words(cmp.Correct.Text).size();
+        const TComparison& comparison = key.Comparison;
+        const qsizetype words = Words(comparison.Correct.Text).size();
         s << "\n## Диктант " << key.Number() << "\n\n"
-          << "«" << Opening(cmp.Correct.Text) << "» — " << Counted(words, u"слово", u"слова", u"слов") << ", "
-          << Counted(cmp.Edits.size(), u"ошибка", u"ошибки", u"ошибок") << ".\n\n";
+          << "«" << Opening(comparison.Correct.Text) << "» — " << Counted(words, u"слово", u"слова", u"слов") << ", "
+          << Counted(comparison.Edits.size(), u"ошибка", u"ошибки", u"ошибок") << ".\n\n";
         if (!key.HasMistakes())
             s << "| № | Написано | Правильно | Ошибка |\n"
               << "|---:|---|---|---|\n";
@@ -177,8 +177,8 @@ QString TeacherKey(const TContentFolder& folder)
             s << "| № | Написано | Правильно | Правило | Проверочное слово |\n"
               << "|---:|---|---|---|---|\n";
         int row = 0;
-        for (qsizetype i = 0; i < cmp.Edits.size(); ++i) {
-            const TEdit& edit = cmp.Edits[i];
+        for (qsizetype i = 0; i < comparison.Edits.size(); ++i) {
+            const TEdit& edit = comparison.Edits[i];
             const QString kind = edit.Kind ? KindName(*edit.Kind) : QStringLiteral("не распознана");
             s << "| " << ++row << " | " << Cell(edit.Written) << " | " << Cell(edit.Right) << " | ";
             if (!key.HasMistakes()) {

@@ -3,11 +3,13 @@
 // pupil's page and a teacher's page. It writes nothing while a dictation
 // cannot be read or does not fit its pages.
 //
-// Usage: orfelka-worksheets DATA_DIR OUTPUT_DIR
+// Usage: orfelka-worksheets DATA_DIR OUTPUT_DIR   (exit code 2 on a wrong
+// command line; --help prints the usage)
 
 #include "worksheet_data.h"
 #include "worksheets.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -46,12 +48,26 @@ int main(int argc, char** argv)
     std::array<char*, 4> guiArgs{argv[0], const_cast<char*>("-platform"), const_cast<char*>("offscreen"), nullptr};
     int guiArgc = 3;
     QGuiApplication app(guiArgc, guiArgs.data());
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: orfelka-worksheets DATA_DIR OUTPUT_DIR\n");
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Writes the printable sheets of the dictations of DATA_DIR as A4 PDF files into OUTPUT_DIR."));
+    const QCommandLineOption help = parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("DATA_DIR"), QStringLiteral("The folder of the dictations."));
+    parser.addPositionalArgument(QStringLiteral("OUTPUT_DIR"), QStringLiteral("The folder to write the sheets into."));
+    const bool parsed = parser.parse(arguments);
+    if (parsed && parser.isSet(help))
+        parser.showHelp(0);
+    if (!parsed || parser.positionalArguments().size() != 2) {
+        std::fprintf(stderr, "orfelka-worksheets: %s\n%s",
+                     qUtf8Printable(parsed ? QStringLiteral("DATA_DIR OUTPUT_DIR expected") : parser.errorText()),
+                     qUtf8Printable(parser.helpText()));
         return 2;
     }
-    const QString dataDir = QString::fromLocal8Bit(argv[1]);
-    const QString outDir = QString::fromLocal8Bit(argv[2]);
+    const QString dataDir = parser.positionalArguments().at(0);
+    const QString outDir = parser.positionalArguments().at(1);
 
     // The sheets are set in one face so that every build lays them out alike.
     if (QFontInfo(QFont(QStringLiteral("Liberation Sans"))).family() != QStringLiteral("Liberation Sans"))

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -146,8 +147,7 @@ public:
     {
         if (!Editable())
             return;
-        const qsizetype kept = characterCount() - (Clamped(endOffset) - Clamped(startOffset));
-        if (text.size() > TTextPane::MaxLength - kept)
+        if (!Pane()->Admits(text, std::abs(Clamped(endOffset) - Clamped(startOffset))))
             return;
         QTextCursor cursor(Pane()->document());
         cursor.setPosition(Clamped(startOffset));

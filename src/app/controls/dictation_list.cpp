@@ -59,16 +59,17 @@ TDictationList::TDictationList(int count, const QFont& font, const QColor& capti
     int bottom = 0;
     for (int n = 1; n <= count; ++n) {
         // The digits made once, for caption and name alike, and joined
-        // without QString::arg, which cost a window 0.06 M instructions.
+        // without QString::arg, which costs measurably at start-up
+        // (docs/performance.md).
         const QString digits = QString::number(n);
         auto* button = new QPushButton(QStringLiteral("Диктант") + digits, content);
         button->setObjectName(QStringLiteral("B") + digits);
         button->setGeometry(0, ButtonPitch * (n - 1), ButtonWidth, ButtonHeight);
         // The list's own filter gives its buttons Enter (see ClickOnEnter)
         // and the focus on a left press. One filter for all, not one object
-        // per behaviour per button: measured, the two extra filter objects
-        // on each of 41 buttons and a search of the buttons for every event
-        // cost a later window 0.28 M instructions (docs/performance.md).
+        // per behaviour per button: two more filter objects on each button
+        // and a search of the buttons for every event were measured as one
+        // of the larger costs of start-up (docs/performance.md).
         button->installEventFilter(this);
         PressWithLeftButtonOnly(*button, ELeftPressFilter::Caller);
         ShowFocusCue(*button);

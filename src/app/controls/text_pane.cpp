@@ -20,6 +20,22 @@ bool HasFormats(const QMimeData* source) { return source != nullptr && !source->
 
 bool CarriesUrls(const QDropEvent& event) { return event.mimeData() != nullptr && event.mimeData()->hasUrls(); }
 
+// What a key puts into the pane: a line break for Enter, the key's text for
+// a key that types (a character outside the Basic Multilingual Plane comes
+// as a surrogate pair), nothing for one that edits, moves or is a shortcut.
+QString TypedText(const QKeyEvent& event)
+{
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        return QStringLiteral("\n");
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return {};
+    const QString text = event.text();
+    if (text.isEmpty() || text.front().category() == QChar::Other_Control)
+        return {};
+    return text;
+}
+
 } // namespace
 
 TTextPane::TTextPane(const QString& objectName, QWidget* parent)
@@ -97,19 +113,25 @@ void TTextPane::insertFromMimeData(const QMimeData* source)
     // Bytes of the source that were not valid UTF-8 arrive as replacement
     // characters, which no pupil means to paste.
     text.remove(QChar::ReplacementCharacter);
-    if (text.isEmpty() || !Fits(text.size()))
+    if (text.isEmpty() || !AdmitOrBeep(text))
         return;
     QMimeData copy;
     copy.setText(text);
     QPlainTextEdit::insertFromMimeData(&copy);
 }
 
-bool TTextPane::Fits(qsizetype inserted, qsizetype alsoReplaced) const
+bool TTextPane::Admits(const QString& text, qsizetype replaced) const
 {
-    const qsizetype length = document()->characterCount() - 1;
+    // The document turns every CR LF into one break, as it does a lone CR.
+    const qsizetype added = text.size() - text.count(CrLf);
+    const qsizetype kept = document()->characterCount() - 1 - replaced;
+    return added == 0 || added <= MaxLength - kept;
+}
+
+bool TTextPane::AdmitOrBeep(const QString& text, qsizetype alsoReplaced)
+{
     const QTextCursor cursor = textCursor();
-    const qsizetype kept = length - (cursor.selectionEnd() - cursor.selectionStart()) - alsoReplaced;
-    if (inserted <= MaxLength - kept)
+    if (Admits(text, cursor.selectionEnd() - cursor.selectionStart() + alsoReplaced))
         return true;
     QApplication::beep();
     return false;
@@ -117,25 +139,16 @@ bool TTextPane::Fits(qsizetype inserted, qsizetype alsoReplaced) const
 
 void TTextPane::keyPressEvent(QKeyEvent* event)
 {
-    // What a key inserts: a line break for Enter, else its printable text.
-    if (!isReadOnly() && !event->matches(QKeySequence::Paste)) {
-        qsizetype inserted = 0;
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            inserted = 1;
-        else if (!event->text().isEmpty() && event->text().front().isPrint())
-            inserted = event->text().size();
-        if (inserted > 0 && !Fits(inserted)) {
-            event->accept();
-            return;
-        }
+    if (!isReadOnly() && !event->matches(QKeySequence::Paste) && !AdmitOrBeep(TypedText(*event))) {
+        event->accept();
+        return;
     }
     QPlainTextEdit::keyPressEvent(event);
 }
 
 void TTextPane::inputMethodEvent(QInputMethodEvent* event)
 {
-    if (!isReadOnly() && !event->commitString().isEmpty()
-        && !Fits(event->commitString().size(), event->replacementLength())) {
+    if (!isReadOnly() && !AdmitOrBeep(event->commitString(), event->replacementLength())) {
         // The composition ends and nothing of it enters the text.
         QInputMethodEvent nothing;
         QPlainTextEdit::inputMethodEvent(&nothing);

@@ -14,9 +14,10 @@
 // selectable and scrollable by mouse and keyboard.
 //
 // No editing makes the text longer than MaxLength characters (a line break
-// counts one): a paste, drop or input method's text that would is refused
-// whole with the system beep, and typing stops at the bound. SetText is not
-// bounded.
+// counts one, also one pasted as CR LF; a character outside the Basic
+// Multilingual Plane counts two): a paste, drop or input method's text that
+// would is refused whole with the system beep, and typing stops at the
+// bound. SetText is not bounded.
 //
 // A paste or drop leaves out the replacement characters (U+FFFD) that stand
 // for bytes of the source that were not valid UTF-8.
@@ -39,6 +40,12 @@ public:
 
     void SetReadOnly(bool readOnly);
 
+    // Whether putting `text` in place of `replaced` characters keeps the
+    // document within MaxLength, the text counted as the document will hold
+    // it: a CR LF, a lone CR or LF each one line break. An empty text always
+    // does. Only answers: a caller that refuses beeps if it should.
+    bool Admits(const QString& text, qsizetype replaced) const;
+
 protected:
     // When nobody owns the X11 clipboard or selection, Qt hands out data
     // with no formats at all (or none), and its own text control then reads
@@ -56,7 +63,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // Whether putting `inserted` characters in place of the selection keeps
-    // the text within MaxLength; beeps when it does not.
-    bool Fits(qsizetype inserted, qsizetype alsoReplaced = 0) const;
+    // Whether `text` may go in place of the selection and of `alsoReplaced`
+    // more characters (Admits); beeps when it may not.
+    bool AdmitOrBeep(const QString& text, qsizetype alsoReplaced = 0);
 };

@@ -5,6 +5,7 @@
 #include "error_box.h"
 #include "focus_cue.h"
 #include "fonts.h"
+#include "form1_geometry.h"
 #include "frame_extents.h"
 #include "left_press.h"
 #include "palette.h"
@@ -40,32 +41,35 @@ void SetEnabledTextColour(QWidget& widget, QPalette::ColorRole role, const QColo
     widget.setPalette(colours);
 }
 
-TTextLabel* MakeLabel(QWidget* parent, const QString& name, int left, int top, int pixelSize, const QColor& colour,
+TTextLabel* MakeLabel(QWidget* parent, const QString& name, QPoint corner, int pixelSize, const QColor& colour,
                       const QString& text)
 {
     auto* label = new TTextLabel(name, TTextLabel::ESizing::ToText, parent);
     label->setFont(ControlFont(pixelSize));
     SetTextColour(*label, QPalette::WindowText, colour);
-    label->move(left, top);
+    label->move(corner);
     label->SetText(text);
     return label;
 }
 
-TTextPane* MakePane(QWidget* parent, const QString& name, int left, int top)
+TTextPane* MakePane(QWidget* parent, const QString& name, const QRect& geometry)
 {
     auto* pane = new TTextPane(name, parent);
     pane->setFont(ControlFont(19));
     SetEnabledTextColour(*pane, QPalette::Text, TextColour());
-    pane->setGeometry(left, top, 673, 270);
+    pane->setGeometry(geometry);
     return pane;
 }
 
 } // namespace
 
+// The fixed-size dialog hint gives the thin fixed border on Windows, where
+// Qt would otherwise draw a resizing frame around a window that cannot
+// resize; the other platforms ignore it.
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Орфелька"));
@@ -85,40 +89,41 @@ TForm1::~TForm1() = default;
 
 void TForm1::CreateControls()
 {
-    Label1 =
-        MakeLabel(this, QStringLiteral("Label1"), 184, 0, 21, TextColour(), QStringLiteral("Найди ошибки в диктанте"));
-    Label3 = MakeLabel(this, QStringLiteral("Label3"), 448, 0, 21, TextColour(), QString());
+    Label1 = MakeLabel(this, QStringLiteral("Label1"), Form1Geometry::Label1, 21, TextColour(),
+                       QStringLiteral("Найди ошибки в диктанте"));
+    Label3 = MakeLabel(this, QStringLiteral("Label3"), Form1Geometry::Label3, 21, TextColour(), QString());
 
     Label5 = new TClickLabel(QStringLiteral("Label5"), this);
     Label5->setFont(ControlFont(24));
     SetTextColour(*Label5, QPalette::WindowText, CounterColour());
-    Label5->setGeometry(608, 0, 33, 25);
+    Label5->setGeometry(Form1Geometry::Label5);
     Label5->SetText(QStringLiteral("0"));
     Label5->hide();
     connect(Label5, &TClickLabel::Clicked, this, &TForm1::Label5Click);
 
-    Label2 = MakeLabel(this, QStringLiteral("Label2"), 264, 298, 21, AccentColour(), QStringLiteral("Проверь диктант"));
-    Label4 = MakeLabel(this, QStringLiteral("Label4"), 714, 512, 24, AccentColour(), QString());
+    Label2 = MakeLabel(this, QStringLiteral("Label2"), Form1Geometry::Label2, 21, AccentColour(),
+                       QStringLiteral("Проверь диктант"));
+    Label4 = MakeLabel(this, QStringLiteral("Label4"), Form1Geometry::Label4, 24, AccentColour(), QString());
 
     // Created in tab order: the list's buttons, Button1, Memo1, Memo2.
     ScrollBox1 = new TDictationList(TDictationCatalogue::BuiltIn().EntryCount(), ControlFont(19), TextColour(), this);
-    ScrollBox1->setGeometry(696, 24, 145, 481);
+    ScrollBox1->setGeometry(Form1Geometry::ScrollBox1);
     connect(ScrollBox1, &TDictationList::Chosen, this, &TForm1::BClick);
 
     Button1 = new QPushButton(QStringLiteral("Проверить"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setFont(ControlFont(19));
     SetTextColour(*Button1, QPalette::ButtonText, TextColour());
-    Button1->setGeometry(712, 552, 113, 30);
+    Button1->setGeometry(Form1Geometry::Button1);
     Button1->setAutoDefault(false);
     ClickOnEnter(*Button1);
     PressWithLeftButtonOnly(*Button1);
     ShowFocusCue(*Button1);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
-    Memo1 = MakePane(this, QStringLiteral("Memo1"), 8, 27);
+    Memo1 = MakePane(this, QStringLiteral("Memo1"), Form1Geometry::Memo1);
 
-    Memo2 = MakePane(this, QStringLiteral("Memo2"), 8, 330);
+    Memo2 = MakePane(this, QStringLiteral("Memo2"), Form1Geometry::Memo2);
     Memo2->SetReadOnly(true);
     Memo2->setEnabled(false);
     Memo2->setFocusPolicy(Qt::NoFocus);

@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "elements.h"
 #include "exercise.h"
+#include "form1_geometry.h"
 #include "stopwatch.h"
 
 #include <QWidget>
@@ -29,8 +30,8 @@ class QPushButton;
 class TForm1 : public QWidget, private IExerciseElements, private IStopwatchElements {
     Q_OBJECT
 public:
-    static constexpr int ClientWidth = 851;
-    static constexpr int ClientHeight = 613;
+    static constexpr int ClientWidth = Form1Geometry::Client.width();
+    static constexpr int ClientHeight = Form1Geometry::Client.height();
 
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;

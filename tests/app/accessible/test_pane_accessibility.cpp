@@ -102,17 +102,46 @@ private slots:
         QCOMPARE(shown.Text(pane) != before, changes);
     }
 
-    // An edit through the interface keeps to the working pane's bound.
+    // An edit through the interface keeps to the working pane's bound,
+    // counted as the document holds the text: a CR LF is one break.
+    void editsKeepToTheBound_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("replaced");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        const int bound = static_cast<int>(TTextPane::MaxLength);
+        const QString emoji = QStringLiteral("\U0001F600");
+        QTest::newRow("a bound's worth into a filled pane") << 1000 << 0 << QString(bound, QChar(u'ж')) << false;
+        QTest::newRow("a letter filling the pane") << bound - 1 << 0 << "ж" << true;
+        QTest::newRow("a letter at the bound") << bound << 0 << "ж" << false;
+        QTest::newRow("CR LF one short of the bound") << bound - 1 << 0 << "\r\n" << true;
+        QTest::newRow("an emoji one short of the bound") << bound - 1 << 0 << emoji << false;
+        QTest::newRow("a selection replaced at the bound") << bound << 2 << emoji << true;
+        QTest::newRow("one letter replaced by an emoji at the bound") << bound << 1 << emoji << false;
+    }
+
     void editsKeepToTheBound()
     {
+        QFETCH(int, length);
+        QFETCH(int, replaced);
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
         TShownWindow shown;
         QVERIFY(shown.Active);
         shown.Click(QStringLiteral("B3"));
-        const QString before = shown.Text(QStringLiteral("Memo1"));
-        Accessible(shown, QStringLiteral("Memo1"))
-            ->editableTextInterface()
-            ->insertText(0, QString(TTextPane::MaxLength, QChar(u'ж')));
-        QCOMPARE(shown.Text(QStringLiteral("Memo1")), before);
+        auto* pane = shown.Control<TTextPane>(QStringLiteral("Memo1"));
+        // Lines of 99 letters and a break, as long as `length`.
+        QString filling;
+        while (filling.size() < length)
+            filling += filling.size() % 100 == 99 ? QChar(u'\n') : QChar(u'а');
+        pane->setPlainText(filling);
+
+        Accessible(shown, QStringLiteral("Memo1"))->editableTextInterface()->replaceText(0, replaced, text);
+        const QString expected = accepted
+            ? QString(filling).replace(0, replaced, QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+            : filling;
+        QVERIFY(pane->toPlainText() == expected);
     }
 };
 

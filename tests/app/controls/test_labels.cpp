@@ -6,17 +6,14 @@
 #include "controls_compat.h"
 #include "fonts.h"
 #include "host_window.h"
+#include "label_ink.h"
 #include "text_label.h"
 
 #include <QApplication>
-#include <QFontMetrics>
-#include <QImage>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
-#include <QtMath>
 
 namespace {
 
@@ -53,72 +50,67 @@ public:
     bool Exposed = false;
 };
 
-QSize Measured(const QFont& font, const QString& text)
-{
-    const QFontMetrics metrics(font);
-    return {metrics.horizontalAdvance(text), metrics.height()};
-}
-
-// The box around what `label` draws in dark ink, in its own logical pixels.
-QRect Ink(QWidget& label)
-{
-    const QImage image = label.grab().toImage();
-    const qreal ratio = image.devicePixelRatio();
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y).lightness() < 128)
-                ink |= QRect(qFloor(x / ratio), qFloor(y / ratio), 1, 1);
-        }
-    }
-    return ink;
-}
-
 } // namespace
 
 class TestLabels : public QObject {
     Q_OBJECT
 
 private slots:
+    // After a longer text, the label takes the size of its new one: all of
+    // it shows, from the label's fixed corner, and the label ends within a
+    // blank of its ink. An empty label is as large as one blank.
     void sizesToItsText_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("measured");
-        QTest::newRow("empty is one blank") << ""
-                                            << " ";
-        QTest::newRow("one blank") << " "
-                                   << " ";
-        QTest::newRow("one digit") << "7"
-                                   << "7";
-        QTest::newRow("two digits") << "41"
-                                    << "41";
-        QTest::newRow("heading") << "Найди ошибки в диктанте"
-                                 << "Найди ошибки в диктанте";
-        QTest::newRow("stopwatch") << "10 : 59"
-                                   << "10 : 59";
+        QTest::newRow("empty is one blank") << "";
+        QTest::newRow("one blank") << " ";
+        QTest::newRow("one digit") << "7";
+        QTest::newRow("two digits") << "41";
+        QTest::newRow("heading") << "Найди ошибки в диктанте";
+        QTest::newRow("stopwatch") << "10 : 59";
     }
 
     void sizesToItsText()
     {
         QFETCH(QString, text);
-        QFETCH(QString, measured);
         THost host;
+        const QSize blank = host.Label->size(); // as created, with no text
+        QVERIFY(!blank.isEmpty());
         host.Label->SetText(QStringLiteral("Найди ошибки в диктанте, и ещё длиннее"));
         host.Label->SetText(text);
         QCOMPARE(host.Label->text(), text);
-        QCOMPARE(host.Label->geometry(), QRect(Design::NumberCorner, Measured(host.Label->font(), measured)));
+        QCOMPARE(host.Label->pos(), Design::NumberCorner);
+        QCOMPARE(host.Label->height(), blank.height());
+        QVERIFY(blank.width() <= BlankWidth(*host.Label));
+        if (text.trimmed().isEmpty())
+            QCOMPARE(host.Label->size(), blank);
+        else
+            QCOMPARE(FitsItsText(*host.Label), QString());
     }
 
+    // A label is sized when it is created, as one blank, and measured anew
+    // in a new font: larger in a larger one, and fitting its text again in
+    // a smaller one.
     void sizedAtCreationAndInANewFont()
     {
         QWidget parent;
         TTextLabel label(QStringLiteral("Label4"), TTextLabel::ESizing::ToText, &parent);
-        QCOMPARE(label.size(), Measured(label.font(), QStringLiteral(" ")));
-        label.setFont(ControlFont(24));
-        QCOMPARE(label.size(), Measured(ControlFont(24), QStringLiteral(" ")));
-        label.SetText(QStringLiteral("0 : 5"));
         label.setFont(ControlFont(11));
-        QCOMPARE(label.size(), Measured(ControlFont(11), QStringLiteral("0 : 5")));
+        const QSize blankAt11 = label.size();
+        TTextLabel blank(QStringLiteral("Label3"), TTextLabel::ESizing::ToText, &parent);
+        blank.setFont(ControlFont(11));
+        blank.SetText(QStringLiteral(" "));
+        QCOMPARE(blankAt11, blank.size());
+
+        label.setFont(ControlFont(24));
+        QVERIFY(label.width() > blankAt11.width());
+        QVERIFY(label.height() > blankAt11.height());
+        label.SetText(QStringLiteral("0 : 5"));
+        const QSize at24 = label.size();
+        label.setFont(ControlFont(11));
+        QVERIFY(label.width() < at24.width());
+        QCOMPARE(label.height(), blankAt11.height());
+        QCOMPARE(FitsItsText(label), QString());
     }
 
     // A text is shown as it stands, never read as markup: "<b>7</b>" read as
@@ -134,12 +126,13 @@ private slots:
                  qPrintable(QStringLiteral("ink ends at %1 of %2").arg(ink.right()).arg(host.Label->width())));
     }
 
+    // A count wider than the box is cut off, not shown whole in a wider box.
     void fixedLabelKeepsItsBox()
     {
         THost host;
         host.Counter->SetText(QStringLiteral("123456789"));
         QCOMPARE(host.Counter->geometry(), Design::CounterBox);
-        QVERIFY(Measured(host.Counter->font(), QStringLiteral("123456789")).width() > Design::CounterBox.width());
+        QVERIFY(!ShowsWholeText(*host.Counter));
     }
 
     // The counter draws its text from its left edge: a centred or

@@ -4,11 +4,10 @@
 // dictation fits its pane without wrapping, and every correct text fits the
 // answer pane without scrolling, at the shipped font.
 
-#include "window_fixture.h"
-
 #include "catalogue.h"
 #include "fonts.h"
 #include "host_window.h"
+#include "pane_text.h"
 #include "test_compat.h"
 #include "text_pane.h"
 #include "user_input.h"
@@ -54,7 +53,9 @@ int DisplayLines(const QPlainTextEdit& pane, const QTextBlock& block)
 // Puts `text` into the focused pane the way `how` names: "paste" from the
 // clipboard, "drop" of plain text at the pane's top-left, "input method"
 // as a committed composition (a drop from outside inserts at the drop and
-// replaces no selection), "typing" key by key, "enter" as one Enter.
+// replaces no selection), "typing" key by key, "key" as one key whose text
+// is all of `text` (how an emoji comes, as a surrogate pair), "enter" as one
+// Enter.
 void Insert(TTextPane* pane, const QString& how, const QString& text)
 {
     if (how == QLatin1String("paste")) {
@@ -77,6 +78,8 @@ void Insert(TTextPane* pane, const QString& how, const QString& text)
         QApplication::sendEvent(pane, &commit);
     } else if (how == QLatin1String("typing")) {
         TypeText(pane, text);
+    } else if (how == QLatin1String("key")) {
+        QTest::sendKeyEvent(QTest::Click, pane, Qt::Key_unknown, text, Qt::NoModifier);
     } else if (how == QLatin1String("enter")) {
         QTest::keyClick(pane, Qt::Key_Return);
     }
@@ -222,28 +225,41 @@ private slots:
         QCOMPARE(host.Pane->Text(), text);
     }
 
-    // No insertion makes the text longer than the bound: one that would is
-    // refused whole, one that fits (also by replacing a selection) goes in.
+    // No insertion makes the text longer than the bound, counted as the
+    // document holds it: a CR LF is one break, an emoji two characters. One
+    // that would is refused whole, one that fits (also by replacing a
+    // selection) goes in.
     void insertionsStopAtTheBound_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("selected");
-        QTest::addColumn<int>("inserted");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("accepted");
         const int bound = static_cast<int>(TTextPane::MaxLength);
+        const auto letters = [](int n) { return QString(n, QChar(u'ж')); };
+        const QString emoji = QStringLiteral("\U0001F600");
         for (const char* how : {"paste", "drop", "input method"}) {
-            QTest::addRow("%s filling the pane exactly", how) << how << bound - 10 << 0 << 10 << true;
-            QTest::addRow("%s one beyond", how) << how << bound - 10 << 0 << 11 << false;
+            QTest::addRow("%s filling the pane exactly", how) << how << bound - 10 << 0 << letters(10) << true;
+            QTest::addRow("%s one beyond", how) << how << bound - 10 << 0 << letters(11) << false;
             if (QLatin1String(how) != QLatin1String("drop"))
-                QTest::addRow("%s replacing a selection", how) << how << bound << 20 << 20 << true;
-            QTest::addRow("%s of 200 000 into an empty pane", how) << how << 0 << 0 << 200000 << false;
+                QTest::addRow("%s replacing a selection", how) << how << bound << 20 << letters(20) << true;
+            QTest::addRow("%s of 200 000 into an empty pane", how) << how << 0 << 0 << letters(200000) << false;
         }
-        QTest::newRow("typing up to the bound") << "typing" << bound - 3 << 0 << 3 << true;
-        QTest::newRow("typing at the bound") << "typing" << bound << 0 << 1 << false;
-        QTest::newRow("typing over a selection at the bound") << "typing" << bound << 1 << 1 << true;
-        QTest::newRow("Enter at the bound") << "enter" << bound << 0 << 1 << false;
-        QTest::newRow("Enter below the bound") << "enter" << bound - 1 << 0 << 1 << true;
+        QTest::newRow("typing up to the bound") << "typing" << bound - 3 << 0 << letters(3) << true;
+        QTest::newRow("typing at the bound") << "typing" << bound << 0 << letters(1) << false;
+        QTest::newRow("typing over a selection at the bound") << "typing" << bound << 1 << letters(1) << true;
+        QTest::newRow("Enter at the bound") << "enter" << bound << 0 << "\n" << false;
+        QTest::newRow("Enter below the bound") << "enter" << bound - 1 << 0 << "\n" << true;
+        QTest::newRow("an emoji typed at the bound") << "key" << bound << 0 << emoji << false;
+        QTest::newRow("an emoji typed one short of the bound") << "key" << bound - 1 << 0 << emoji << false;
+        QTest::newRow("an emoji typed two short of the bound") << "key" << bound - 2 << 0 << emoji << true;
+        QTest::newRow("CR LF pasted one short of the bound") << "paste" << bound - 1 << 0 << "\r\n" << true;
+        QTest::newRow("CR LF pasted at the bound") << "paste" << bound << 0 << "\r\n" << false;
+        QTest::newRow("CR LF dropped one short of the bound") << "drop" << bound - 1 << 0 << "\r\n" << true;
+        QTest::newRow("a selection replaced by CR LF at the bound") << "paste" << bound << 1 << "\r\n" << true;
+        QTest::newRow("a selection replaced by an emoji at the bound") << "key" << bound << 2 << emoji << true;
+        QTest::newRow("one letter replaced by an emoji at the bound") << "key" << bound << 1 << emoji << false;
     }
 
     void insertionsStopAtTheBound()
@@ -251,28 +267,31 @@ private slots:
         QFETCH(QString, how);
         QFETCH(int, length);
         QFETCH(int, selected);
-        QFETCH(int, inserted);
+        QFETCH(QString, text);
         QFETCH(bool, accepted);
         TPaneHost host;
         QVERIFY(host.Active);
         // Lines of 99 letters and a break, as long as `length`.
-        QString text;
-        while (text.size() < length)
-            text += text.size() % 100 == 99 ? QChar(u'\n') : QChar(u'а');
-        host.Pane->setPlainText(text);
+        QString filling;
+        while (filling.size() < length)
+            filling += filling.size() % 100 == 99 ? QChar(u'\n') : QChar(u'а');
+        host.Pane->setPlainText(filling);
         QTextCursor cursor = host.Pane->textCursor();
         cursor.setPosition(0);
         cursor.setPosition(selected, QTextCursor::KeepAnchor);
         host.Pane->setTextCursor(cursor);
         const QString before = host.Pane->toPlainText();
 
-        Insert(host.Pane, how, QString(inserted, QChar(u'ж')));
+        Insert(host.Pane, how, text);
         const QString after = host.Pane->toPlainText();
         if (accepted) {
-            QCOMPARE(after.size(), before.size() - selected + inserted);
-            QVERIFY(after.size() <= TTextPane::MaxLength);
+            // Everything inserts at the start, in place of the selection.
+            QVERIFY(after
+                    == QString(before).replace(0, selected,
+                                               QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
+            QVERIFY(host.Pane->document()->characterCount() - 1 <= TTextPane::MaxLength);
         } else {
-            QCOMPARE(after, before);
+            QVERIFY(after == before);
         }
     }
 
@@ -321,10 +340,11 @@ private slots:
         delete data;
     }
 
-    // Both sides of every dictation in the real window's panes: no stored
-    // line wraps, and the whole correct text, down to the empty line after
-    // its last CR LF, shows without scrolling (all but a line where the font
-    // lays its lines out taller than designed: LinesBeyondDesign).
+    // Both sides of every dictation in panes of the window's places, sizes
+    // and font: no stored line wraps, and the whole correct text, down to
+    // the empty line after its last CR LF, shows without scrolling (all but a
+    // line where the font lays its lines out taller than designed:
+    // LinesBeyondDesign).
     void everyDictationFitsItsPanes_data()
     {
         QTest::addColumn<int>("n");
@@ -335,13 +355,17 @@ private slots:
     void everyDictationFitsItsPanes()
     {
         QFETCH(int, n);
-        TShownWindow shown;
-        shown.Form->findChild<QWidget*>(QStringLiteral("B%1").arg(n))->setFocus();
-        QTest::mouseClick(shown.Control(QStringLiteral("B%1").arg(n)), Qt::LeftButton);
-        QTest::mouseClick(shown.Control(QStringLiteral("Button1")), Qt::LeftButton);
+        TPaneHost host;
+        auto* answer = new TTextPane(QStringLiteral("Memo2"), &host.Window);
+        answer->setFont(ControlFont(Design::ControlPixels));
+        answer->setGeometry(Design::AnswerPane);
+        answer->SetReadOnly(true);
+        answer->setEnabled(false);
         const TDictation& entry = TDictationCatalogue::BuiltIn().Entry(n);
-        auto* working = shown.Control<TTextPane>(QStringLiteral("Memo1"));
-        auto* answer = shown.Control<TTextPane>(QStringLiteral("Memo2"));
+        TTextPane* working = host.Pane;
+        working->SetText(PaneText(entry.ErrorText));
+        answer->SetText(PaneText(entry.CorrectText));
+        answer->show();
         QCOMPARE(working->Text(), PaneText(entry.ErrorText));
         QCOMPARE(answer->Text(), PaneText(entry.CorrectText));
         QVERIFY(answer->isVisible());

@@ -4,6 +4,7 @@
 
 #include "design.h"
 #include "ticker.h"
+#include "ticker_starts.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -63,18 +64,20 @@ private slots:
     }
 
     // The next tick stays where the first start put it: a running ticker
-    // switched on again neither restarts its period nor delays its tick.
+    // switched on again is not started again, which would begin a new
+    // period and delay its tick.
     void switchingOnAgainKeepsThePhase()
     {
         TTicker ticker(QStringLiteral("Timer1"), nullptr);
+        int starts = 0;
+        CountStarts(ticker, starts);
         ticker.SetEnabled(true);
-        QTest::qSleep(300); // no events processed: the tick is still ahead
-        const int before = ticker.remainingTime();
-        QVERIFY2(before >= 0 && before <= 700, qPrintable(QString::number(before)));
+        QCOMPARE(starts, 1);
 
         ticker.SetEnabled(true);
-        const int after = ticker.remainingTime();
-        QVERIFY2(after >= 0 && after <= before, qPrintable(QStringLiteral("%1 then %2").arg(before).arg(after)));
+        ticker.SetEnabled(true);
+        QVERIFY(ticker.isActive());
+        QCOMPARE(starts, 1);
     }
 
     void switchingOffEndsTheTicksAtOnce()
@@ -102,17 +105,14 @@ private slots:
     void restartAfterStopBeginsANewPeriod()
     {
         TTicker ticker(QStringLiteral("Timer1"), nullptr);
+        int starts = 0;
+        CountStarts(ticker, starts);
         ticker.SetEnabled(true);
-        QTest::qSleep(300); // no events processed: the tick is still ahead
-        const int before = ticker.remainingTime();
-        QVERIFY2(before >= 0 && before <= 700, qPrintable(QString::number(before)));
-
         ticker.SetEnabled(false);
         ticker.SetEnabled(true);
         QVERIFY(ticker.isActive());
-        const int after = ticker.remainingTime();
-        QVERIFY2(after > before && after > Design::TickerPeriod - 200,
-                 qPrintable(QStringLiteral("%1 then %2").arg(before).arg(after)));
+        QCOMPARE(starts, 2);
+        QCOMPARE(ticker.interval(), Design::TickerPeriod);
     }
 
     // The real failure: a thread without an event dispatcher gets no timer

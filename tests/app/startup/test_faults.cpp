@@ -5,11 +5,13 @@
 // choice works. And closing the window in every state ends the process with
 // exit code 0 (the program run by a helper, closed as by its close box).
 
+#include "dictation_texts.h"
 #include "error_box_watcher.h"
 #include "reference_model.h"
 #include "window_driver.h"
 
 #include "catalogue.h"
+#include "pane_text.h"
 #include "text_pane.h"
 #include "ticker.h"
 
@@ -22,16 +24,9 @@
 #include <QTest>
 #include <QTimer>
 
-Q_DECLARE_METATYPE(TEvent)
-
 namespace {
 
 using K = TEvent::EKind;
-
-TEvent Event(K kind, int n = 0) { return TEvent::Of(kind, n); }
-
-QString ErrorText(int n) { return PaneText(TDictationCatalogue::BuiltIn().Entry(n).ErrorText); }
-QString CorrectText(int n) { return PaneText(TDictationCatalogue::BuiltIn().Entry(n).CorrectText); }
 
 // The window with a model beside it for the events of the set-up, and the
 // ticker's start that can be made to fail.
@@ -120,6 +115,9 @@ private slots:
                              Event(K::ClickCounter),
                              Event(K::ClickCounter)}
             << QList<TEvent>{Event(K::ClickDictation, 5)} << QStringLiteral("B5") << 5;
+        QTest::newRow("checked with a count, by a click")
+            << QList<TEvent>{Event(K::ClickDictation, 1), Event(K::ClickCheck), Event(K::ClickCounter)}
+            << QList<TEvent>{Event(K::ClickDictation, 5)} << QStringLiteral("B5") << 5;
         QTest::newRow("checked, by Enter on a button reached by Shift+Tab")
             << QList<TEvent>{Event(K::ClickDictation, 3), Event(K::ClickCheck), Event(K::Backtab)}
             << QList<TEvent>{Event(K::Return)} << QStringLiteral("B41") << 41;
@@ -150,7 +148,7 @@ private slots:
         QCOMPARE(box.Icon, QMessageBox::Critical);
         QCOMPARE(box.Buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
         QVERIFY(box.Modal);
-        QVERIFY(!box.Text.isEmpty());
+        QVERIFY2(box.Text.contains(QStringLiteral("секундомер")), qPrintable(box.Text));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
 
         TVisibleState expected = before;

@@ -2,7 +2,9 @@
 // the Tab cycle, arrow keys in the dictation list, keys and clicks that
 // choose and check, and that the exercise itself never moves the focus or the
 // list. Keys go to the focused widget and mouse presses to the controls as
-// real events; the ticker gets only the ticks a test delivers.
+// real events; the ticker gets only the ticks a test delivers. The arrows'
+// own moves, each wrap-around with its jump of the list included, are rows
+// of test_dictation_list's table.
 
 #include "window_fixture.h"
 
@@ -122,22 +124,6 @@ private slots:
         QCOMPARE(FocusName(), QStringLiteral("B%1").arg(n));
         QCOMPARE(window.Bar().value(), scroll);
         QVERIFY(window.FullyInView(n));
-    }
-
-    void arrowsWrapAndTheListJumps()
-    {
-        TShownWindow window;
-        PressOnFocus(Qt::Key_Up);
-        QCOMPARE(FocusName(), QStringLiteral("B41"));
-        QCOMPARE(window.Bar().value(), MaxScroll);
-        PressOnFocus(Qt::Key_Down);
-        QCOMPARE(FocusName(), QStringLiteral("B1"));
-        QCOMPARE(window.Bar().value(), 0);
-        PressOnFocus(Qt::Key_Left);
-        QCOMPARE(FocusName(), QStringLiteral("B41"));
-        PressOnFocus(Qt::Key_Right);
-        QCOMPARE(FocusName(), QStringLiteral("B1"));
-        QCOMPARE(window.Bar().value(), 0);
     }
 
     void keysChooseTheFocusedDictation_data()

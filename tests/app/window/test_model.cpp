@@ -15,8 +15,6 @@
 
 #include <array>
 
-Q_DECLARE_METATYPE(TEvent)
-
 namespace {
 
 constexpr int DefaultEvents = 2000;
@@ -57,8 +55,6 @@ QString Report(quint64 seed, const QList<TEvent>& events, const TRunOutcome& out
                   .arg(events.size());
     return report;
 }
-
-TEvent Event(TEvent::EKind kind, int n = 0, int x = 500, int y = 500) { return TEvent::Of(kind, n, x, y); }
 
 TEvent ScrollBar(TEvent::EScroll action, int position = 0) { return TEvent::Scrolling(action, position); }
 

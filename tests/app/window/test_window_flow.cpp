@@ -1,26 +1,17 @@
 // A whole exercise through the real window: choosing a dictation, editing it
 // while the stopwatch runs, checking, counting on the red counter, choosing
-// again; the answer pane that never takes the focus; and a ticker that
-// cannot start, reported in the error box while the window goes on.
+// again; the answer pane that never takes the focus; closing. A ticker that
+// cannot start is test_faults' case.
 
-#include "error_box_watcher.h"
+#include "dictation_texts.h"
 #include "window_fixture.h"
 
-#include "catalogue.h"
 #include "text_pane.h"
 #include "ticker.h"
+#include "ticker_starts.h"
 
-#include <QAbstractButton>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-
-namespace {
-
-QString ErrorText(int n) { return PaneText(TDictationCatalogue::BuiltIn().Entry(n).ErrorText); }
-QString CorrectText(int n) { return PaneText(TDictationCatalogue::BuiltIn().Entry(n).CorrectText); }
-
-} // namespace
 
 class TestWindowFlow : public QObject {
     Q_OBJECT
@@ -128,20 +119,20 @@ private slots:
 
     // Choosing the current dictation again changes nothing, and choosing
     // another one while the stopwatch runs leaves the ticker in its phase:
-    // its next tick is no later than it was before the choices. A ticker
-    // started anew would wait a whole period again.
+    // the running timer is not started again, which would make the next
+    // tick wait a whole period.
     void choosingTheCurrentDictationKeepsTheEditsAndTheTime()
     {
         TShownWindow shown;
+        int starts = 0;
+        CountStarts(*shown.Control<TTicker>(QStringLiteral("Timer1")), starts);
         shown.Click(QStringLiteral("B3"));
+        QCOMPARE(starts, 1);
         QVERIFY(shown.Tick());
         auto* memo1 = shown.Control<TTextPane>(QStringLiteral("Memo1"));
         memo1->setFocus();
         TypeText(QApplication::focusWidget(), QStringLiteral("правка"));
         const QString edited = memo1->Text();
-        QTest::qSleep(300); // no events processed: the next tick is still ahead
-        const int heldBefore = shown.Gate->HeldBack();
-        const int before = shown.Ticker().remainingTime();
 
         shown.Click(QStringLiteral("B3"));
         QCOMPARE(memo1->Text(), edited);
@@ -150,11 +141,7 @@ private slots:
 
         shown.Click(QStringLiteral("B4"));
         VerifyRunning(shown, 4);
-        const int after = shown.Ticker().remainingTime();
-        // A tick of the timer's own that came meanwhile starts its next
-        // period by right; then the phase tells nothing.
-        if (shown.Gate->HeldBack() == heldBefore)
-            QVERIFY2(after <= before, qPrintable(QStringLiteral("%1 ms to the tick, then %2").arg(before).arg(after)));
+        QCOMPARE(starts, 1);
     }
 
     void hiddenCounterTakesNoClicks()
@@ -189,41 +176,6 @@ private slots:
         auto* memo1 = shown.Control<TTextPane>(QStringLiteral("Memo1"));
         shown.ClickAt(*memo1, QPoint(40, 20));
         QCOMPARE(QApplication::focusWidget(), memo1);
-    }
-
-    // Steps before the stopwatch's start stay done, the later ones are
-    // lost; the error box reports it and the window goes on.
-    void aTickerThatCannotStartIsReportedAndTheWindowGoesOn()
-    {
-        TShownWindow shown;
-        shown.Click(QStringLiteral("B1"));
-        shown.Click(QStringLiteral("Button1"));
-        shown.ClickAt(*shown.Control(QStringLiteral("Label5")));
-        QCOMPARE(shown.Text(QStringLiteral("Label5")), QStringLiteral("1"));
-
-        auto* ticker = shown.Control<TTicker>(QStringLiteral("Timer1"));
-        ticker->SetStarterForTesting([](QTimer&) {});
-        TErrorBoxWatcher seen;
-        shown.Click(QStringLiteral("B5"));
-
-        QCOMPARE(seen.Count, 1);
-        QCOMPARE(seen.Icon, QMessageBox::Critical);
-        QCOMPARE(seen.Buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-        QCOMPARE(seen.Title, QStringLiteral("test_window_flow"));
-        QVERIFY2(seen.Text.contains(QStringLiteral("секундомер")), qPrintable(seen.Text));
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
-
-        QCOMPARE(shown.Text(QStringLiteral("Label5")), QStringLiteral("0"));
-        QVERIFY(shown.Control(QStringLiteral("Label5"))->isHidden());
-        QCOMPARE(shown.Text(QStringLiteral("Label4")), QString());
-        QCOMPARE(shown.Text(QStringLiteral("Label3")), QStringLiteral("1"));
-        QCOMPARE(shown.Text(QStringLiteral("Memo1")), ErrorText(1));
-        QVERIFY(shown.Control<TTextPane>(QStringLiteral("Memo1"))->isReadOnly());
-        QVERIFY(!shown.Ticker().isActive());
-
-        ticker->SetStarterForTesting([](QTimer& timer) { timer.start(); });
-        shown.Click(QStringLiteral("B5"));
-        VerifyRunning(shown, 5);
     }
 
     void closingIsNeverRefused()

@@ -2,6 +2,7 @@
 // colour, text and state, the window's own settings and placement, the
 // labels that size themselves to their text, and what a screen reader finds.
 
+#include "label_ink.h"
 #include "window_fixture.h"
 
 #include "catalogue.h"
@@ -27,10 +28,15 @@ namespace {
 
 constexpr int Auto = -1; // sized to its text
 
-QSize TextSize(const QWidget& widget, const QString& text)
+// Empty when the self-sizing `label` takes the size of its text: one blank
+// while it is empty, else what it shows, closely. Otherwise what is wrong.
+QString SizedToText(QLabel& label)
 {
-    const QFontMetrics metrics(widget.font());
-    return {metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), metrics.height()};
+    if (!label.text().isEmpty())
+        return FitsItsText(label);
+    if (label.width() <= 0 || label.width() > BlankWidth(label) || label.height() <= 0)
+        return QStringLiteral("empty, yet %1 x %2").arg(label.width()).arg(label.height());
+    return {};
 }
 
 bool HasCyrillic(const QString& text)
@@ -137,8 +143,10 @@ private slots:
         QVERIFY(control != nullptr);
 
         QCOMPARE(control->pos(), geometry.topLeft());
-        const QSize size = geometry.width() == Auto ? TextSize(*control, text) : geometry.size();
-        QCOMPARE(control->size(), size);
+        if (geometry.width() == Auto)
+            QCOMPARE(SizedToText(*qobject_cast<QLabel*>(control)), QString());
+        else
+            QCOMPARE(control->size(), geometry.size());
 
         const QFontInfo font(control->font());
         QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
@@ -222,18 +230,18 @@ private slots:
     {
         TShownWindow shown;
         auto* heading = shown.Control(QStringLiteral("Label1"));
-        auto* number = shown.Control(QStringLiteral("Label3"));
+        auto* number = shown.Label(3);
         const QRect headingBefore = heading->geometry();
 
         QTest::mouseClick(shown.Control(QStringLiteral("B7")), Qt::LeftButton);
         QCOMPARE(shown.Text(QStringLiteral("Label3")), QStringLiteral("7"));
         const QRect seven = number->geometry();
-        QCOMPARE(seven.size(), TextSize(*number, QStringLiteral("7")));
+        QCOMPARE(SizedToText(*number), QString());
 
         QTest::mouseClick(shown.Control(QStringLiteral("B41")), Qt::LeftButton);
         QCOMPARE(shown.Text(QStringLiteral("Label3")), QStringLiteral("41"));
         const QRect fortyOne = number->geometry();
-        QCOMPARE(fortyOne.size(), TextSize(*number, QStringLiteral("41")));
+        QCOMPARE(SizedToText(*number), QString());
 
         QCOMPARE(fortyOne.topLeft(), Design::NumberCorner);
         QCOMPARE(seven.topLeft(), Design::NumberCorner);
@@ -246,26 +254,28 @@ private slots:
     void stopwatchLabelFollowsItsText()
     {
         TShownWindow shown;
-        auto* stopwatch = shown.Control(QStringLiteral("Label4"));
+        auto* stopwatch = shown.Label(4);
         QTest::mouseClick(shown.Control(QStringLiteral("B1")), Qt::LeftButton);
-        QCOMPARE(stopwatch->size(), TextSize(*stopwatch, QString()));
+        QCOMPARE(stopwatch->text(), QString());
+        QCOMPARE(SizedToText(*stopwatch), QString());
         for (int i = 0; i < 61; ++i)
             QVERIFY(shown.Tick());
         QCOMPARE(shown.Text(QStringLiteral("Label4")), QStringLiteral("1 : 1"));
-        QCOMPARE(stopwatch->geometry(), QRect(Design::StopwatchCorner, TextSize(*stopwatch, QStringLiteral("1 : 1"))));
+        QCOMPARE(stopwatch->pos(), Design::StopwatchCorner);
+        QCOMPARE(SizedToText(*stopwatch), QString());
     }
 
     // A count wider than the counter's box is cut off, not widened.
     void counterStaysFixed()
     {
         TShownWindow shown;
-        auto* counter = shown.Control(QStringLiteral("Label5"));
+        auto* counter = shown.Label(5);
         QTest::mouseClick(shown.Control(QStringLiteral("B1")), Qt::LeftButton);
         QTest::mouseClick(shown.Control(QStringLiteral("Button1")), Qt::LeftButton);
         for (int i = 0; i < 1000; ++i)
             shown.ClickAt(*counter, QPoint(3, 12));
         QCOMPARE(shown.Text(QStringLiteral("Label5")), QStringLiteral("1000"));
-        QVERIFY(TextSize(*counter, QStringLiteral("1000")).width() > Design::CounterBox.width());
+        QVERIFY(!ShowsWholeText(*counter));
         QCOMPARE(counter->geometry(), Design::CounterBox);
     }
 

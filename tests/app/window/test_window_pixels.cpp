@@ -39,8 +39,8 @@ private slots:
 
     void backgroundIsTheWindowColour()
     {
-        TShownWindow shown(TShownWindow::EWait::Exposed);
-        QVERIFY(shown.Active);
+        TShownWindow shown(EWait::Exposed);
+        QVERIFY(shown.Exposed);
         const QImage image = Grab(shown);
         for (const QPoint at : {QPoint(2, 2), QPoint(4, 310), QPoint(690, 600), QPoint(845, 10)})
             QCOMPARE(image.pixelColor(at), Design::WindowColour);
@@ -48,8 +48,8 @@ private slots:
 
     void aLongCountIsCutOffAtTheCountersEdge()
     {
-        TShownWindow shown(TShownWindow::EWait::Exposed);
-        QVERIFY(shown.Active);
+        TShownWindow shown(EWait::Exposed);
+        QVERIFY(shown.Exposed);
         shown.Click(QStringLiteral("B1"));
         shown.Click(QStringLiteral("Button1"));
         auto* counter = shown.Control(QStringLiteral("Label5"));
@@ -66,8 +66,8 @@ private slots:
 
     void screenshotAfterCheckingDictation1()
     {
-        TShownWindow shown(TShownWindow::EWait::Exposed);
-        QVERIFY(shown.Active);
+        TShownWindow shown(EWait::Exposed);
+        QVERIFY(shown.Exposed);
         shown.Click(QStringLiteral("B1"));
         for (int i = 0; i < 125; ++i)
             QVERIFY(shown.Tick());

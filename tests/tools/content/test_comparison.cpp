@@ -90,19 +90,19 @@ private slots:
         QFETCH(QString, correct);
         QFETCH(QString, error);
         QFETCH(QString, kind);
-        const TComparison cmp = Compare({correct}, {error});
+        const TComparison comparison = Compare({correct}, {error});
         if (kind.isEmpty()) {
-            QVERIFY(cmp.Edits.isEmpty());
+            QVERIFY(comparison.Edits.isEmpty());
             return;
         }
-        QVERIFY(!cmp.Edits.isEmpty());
-        const TEdit& first = cmp.Edits.first();
+        QVERIFY(!comparison.Edits.isEmpty());
+        const TEdit& first = comparison.Edits.first();
         if (kind.startsWith(QLatin1Char('!'))) {
             QVERIFY2(!first.Kind, qPrintable(first.Kind ? KindName(*first.Kind) : QString()));
             QCOMPARE(first.Rule, kind.mid(1));
             QVERIFY(!first.Reason.isEmpty());
         } else {
-            QCOMPARE(cmp.Edits.size(), 1);
+            QCOMPARE(comparison.Edits.size(), 1);
             QVERIFY2(first.Kind, qPrintable(first.Reason));
             QCOMPARE(KindName(*first.Kind), kind);
         }
@@ -111,14 +111,14 @@ private slots:
     // The words an edit is shown with: joined and split words stand together.
     void editWords()
     {
-        const TComparison cmp =
+        const TComparison comparison =
             Compare({QStringLiteral("Снег лежит на горке.")}, {QStringLiteral("Снег лижит нагорки.")});
-        QCOMPARE(cmp.Edits.size(), 3);
-        QCOMPARE(cmp.Edits[0].Written, QStringLiteral("лижит"));
-        QCOMPARE(cmp.Edits[0].Right, QStringLiteral("лежит"));
+        QCOMPARE(comparison.Edits.size(), 3);
+        QCOMPARE(comparison.Edits[0].Written, QStringLiteral("лижит"));
+        QCOMPARE(comparison.Edits[0].Right, QStringLiteral("лежит"));
         for (qsizetype i = 1; i < 3; ++i) {
-            QCOMPARE(cmp.Edits[i].Written, QStringLiteral("нагорки."));
-            QCOMPARE(cmp.Edits[i].Right, QStringLiteral("на горке."));
+            QCOMPARE(comparison.Edits[i].Written, QStringLiteral("нагорки."));
+            QCOMPARE(comparison.Edits[i].Right, QStringLiteral("на горке."));
         }
     }
 };

@@ -24,8 +24,7 @@ class TestContentRules : public QObject {
 
     QList<TFault> Check(const QString& fixture) const
     {
-        return CheckFolder(ReadContentFolder(Fixture(fixture)), Tools->Spelling, Tools->Stress,
-                           {.CatalogueBalance = true});
+        return CheckFolder(ReadContentFolder(Fixture(fixture)), Tools->Spelling, Tools->Stress);
     }
 
 private slots:
@@ -41,7 +40,7 @@ private slots:
     {
         QList<TFault> faults;
         for (const TFault& fault : Check(QStringLiteral("good"))) {
-            if (fault.Dictation != 0 || fault.Side == ESide::WordList)
+            if (fault.Dictation != 0 || fault.List == EList::WordList)
                 faults.append(fault);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(FaultReport(faults)));
@@ -206,6 +205,26 @@ private slots:
         row("check word in a fourth passage", "same-check-word",
             QStringLiteral("dictation 04, mistakes (04.mistakes.txt), line 1 [same check word]"),
             u"the check word «лес» also stands in dictations 01, 02, 03; at most 3 passages may hold it");
+        const QString checks = m1 + QStringLiteral(", line %1 [case-ending check]");
+        row("case ending without its check", "case-checks", checks.arg(1), u"the row needs its check");
+        row("declension misspelt", "case-checks", checks.arg(2), u"«2 скл.» is no declension");
+        row("case misspelt", "case-checks", checks.arg(3), u"«П.п.» is no case");
+        row("helper word without +", "case-checks", checks.arg(4), u"the helper word «земле» carries no +");
+        row("+ outside the helper's ending", "case-checks", checks.arg(5),
+            u"the + of «зе́мле» does not stand in its ending");
+        row("helper ending that differs", "case-checks", checks.arg(6), u"«листья» does not end as «столы́» (-ы)");
+        row("helper ending of another case", "case-checks", checks.arg(11),
+            u"«-и» of «земли́» is no stressed ending of 1-е скл., П. п. (-е)");
+        row("noun check without its helper", "case-checks", checks.arg(12), u"the check is not of the form");
+        row("noun check without the word", "case-checks", checks.arg(16), u"«у степи» does not hold «лошади»");
+        row("adjective without a question", "case-checks", checks.arg(8), u"a form of «какой» in parentheses");
+        row("question of another ending", "case-checks", checks.arg(9),
+            u"«синем» does not end as «(какой?)» asks: -ой, -ый, -ий, -ей");
+        row("-ого, -его with another text", "case-checks", checks.arg(10),
+            u"the check of -ого, -его is «слышится [в], пишется г», exactly");
+        row("helper word of a noun ending in a fourth passage", "same-check-word",
+            QStringLiteral("dictation 04, mistakes (04.mistakes.txt), line 2 [same check word]"),
+            u"the check word «земле» also stands in dictations 01, 02, 03");
     }
 
     // Faults the rules must not find: the place each row names is free of
@@ -238,6 +257,13 @@ private slots:
         row("joined не left out of the lemmas", "same-lemma", QStringLiteral("dictation 03"), u"the lemma «спать»");
         row("name left out of the lemmas", "same-lemma", QStringLiteral("dictation 03"), u"the lemma «мурка»");
         row("a check word in three passages", "same-check-word", QStringLiteral("dictation 03"), u"[same check word]");
+        const QString checks = m1 + QStringLiteral(", line %1 [case-ending check]");
+        row("helper word with ё", "case-checks", checks.arg(7), u"");
+        row("plural helper word", "case-checks", checks.arg(13), u"");
+        row("adjective with its question", "case-checks", checks.arg(14), u"");
+        row("the check of -ого, -его", "case-checks", checks.arg(15), u"");
+        row("the check of -ого, -его in every passage", "same-check-word",
+            QStringLiteral("dictation 04, mistakes (04.mistakes.txt), line 3"), u"[same check word]");
     }
 
     void noFault()

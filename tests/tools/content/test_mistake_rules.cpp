@@ -69,11 +69,12 @@ private slots:
         QFETCH(QString, error);
         QFETCH(QString, rule);
         QFETCH(QString, misfit);
-        const TComparison cmp = Compare({correct}, {error});
-        QCOMPARE(cmp.Edits.size(), 1);
+        const TComparison comparison = Compare({correct}, {error});
+        QCOMPARE(comparison.Edits.size(), 1);
         const TMistakeRule* found = FindMistakeRule(rule);
         QVERIFY(found != nullptr);
-        const QString reason = Misfit(*found, cmp.Edits.first(), PlaceOf(cmp.Edits.first(), cmp.Correct.Text));
+        const QString reason =
+            Misfit(*found, comparison.Edits.first(), PlaceOf(comparison.Edits.first(), comparison.Correct.Text));
         if (misfit.isEmpty())
             QVERIFY2(reason.isEmpty(), qPrintable(reason));
         else

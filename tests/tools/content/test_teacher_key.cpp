@@ -56,13 +56,18 @@ private slots:
         QVERIFY(key.contains(QStringLiteral("| 2 | дваре | дворе | безударная гласная |\n")));
     }
 
-    // The key shows a check word's stress mark as an accent, and the
-    // numbers of the dictations that train a rule in runs.
+    // The key shows a check word's stress mark as an accent, in a case
+    // ending's check too, and the numbers of the dictations that train a
+    // rule in runs.
     void keyCheckWordsAndNumbers()
     {
         const QString key = TeacherKey(ReadContentFolder(Fixture(QStringLiteral("annotations"))));
         QVERIFY(key.contains(
             QStringLiteral("| акном | окном | безударная гласная в корне, проверяемая ударением | окна́ |\n")));
+        const QString checks = TeacherKey(ReadContentFolder(Fixture(QStringLiteral("same-check-word"))));
+        QVERIFY(
+            checks.contains(QStringLiteral("| чащи | чаще | безударное окончание имени существительного | 1-е скл., "
+                                           "П. п.: в чаще — в земле́ |\n")));
         const QString catalogue = TeacherKey(ReadContentFolder(Fixture(QStringLiteral("same-mistake"))));
         QVERIFY(catalogue.contains(QStringLiteral("| непроизносимая согласная | 3 | 1–3 |\n")));
     }

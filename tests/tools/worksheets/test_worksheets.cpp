@@ -227,6 +227,17 @@ void TestWorksheets::teacherPage()
              "a key row beyond the planted mistakes");
     QVERIFY(folded.contains(QStringLiteral("Ошибки в тексте: %1").arg(edits.size())));
 
+    // Every check word or check as the key prints it, its stress marked
+    // with an accent and never with +; a long check wraps at its spaces.
+    const QStringList pageWords = folded.split(QLatin1Char(' '));
+    QVERIFY(entry.Mistakes);
+    for (const TMistakeNote& note : entry.Mistakes->Notes) {
+        for (const QString& word : note.ShownCheckWord.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            QVERIFY2(pageWords.contains(word),
+                     qPrintable(QStringLiteral("«%1» of «%2» is not on the page").arg(word, note.ShownCheckWord)));
+    }
+    QVERIFY2(!page.contains(QLatin1Char('+')), "a + on the teacher's page");
+
     for (const QString& mark :
          {QStringLiteral("«5» — ошибок нет"), QStringLiteral("«4» — одна или две ошибки"),
           QStringLiteral("«3» — от трёх до пяти ошибок"), QStringLiteral("«2» — больше пяти ошибок")})

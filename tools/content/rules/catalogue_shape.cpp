@@ -14,22 +14,21 @@ namespace {
 void CheckEntryCount(const TCheckContext& context, QList<TFault>& faults)
 {
     const qsizetype count = context.Folder.Entries.size();
-    if (count != kCatalogueSize)
-        AddCatalogueFault(
-            faults, QStringLiteral("entry count"),
-            QStringLiteral("%1 dictations in data/; the catalogue has %2").arg(count).arg(kCatalogueSize));
+    if (count != CatalogueSize)
+        AddCatalogueFault(faults, QStringLiteral("entry count"),
+                          QStringLiteral("%1 dictations in data/; the catalogue has %2").arg(count).arg(CatalogueSize));
 }
 
 void CheckEveryKind(const TCheckContext& context, QList<TFault>& faults)
 {
-    std::array<int, kMistakeKindCount> kinds{};
+    std::array<int, MistakeKindCount> kinds{};
     for (const TAnalysedEntry& entry : context.Entries) {
-        for (const TEdit& edit : entry.Cmp.Edits) {
+        for (const TEdit& edit : entry.Comparison.Edits) {
             if (edit.Kind)
                 ++kinds[static_cast<std::size_t>(*edit.Kind)];
         }
     }
-    for (int k = 0; k < kMistakeKindCount; ++k) {
+    for (int k = 0; k < MistakeKindCount; ++k) {
         const auto kind = static_cast<EMistakeKind>(k);
         // ь for и is allowed but not asked for: no word of the primary years
         // lets a pupil find it by a rule («пьявки» for «пиявки» has none).
@@ -45,7 +44,7 @@ void CheckQuotesAndDash(const TCheckContext& context, QList<TFault>& faults)
     bool quotes = false;
     bool dash = false;
     for (const TAnalysedEntry& entry : context.Entries) {
-        const QString& text = entry.Cmp.Correct.Text;
+        const QString& text = entry.Comparison.Correct.Text;
         quotes = quotes || text.contains(QLatin1Char('"')) || text.contains(QChar(u'«'));
         dash = dash || text.contains(QStringLiteral(" - ")) || text.startsWith(QStringLiteral("- "));
     }
@@ -60,9 +59,9 @@ void CheckSharedSentences(const TCheckContext& context, QList<TFault>& faults)
 {
     QHash<QString, QPair<int, int>> firstSeen; // sentence -> dictation, line
     for (const TAnalysedEntry& entry : context.Entries) {
-        for (const TSentence& sentence : Sentences(entry.Cmp.Correct.Text)) {
+        for (const TSentence& sentence : Sentences(entry.Comparison.Correct.Text)) {
             const QString key = sentence.Text.toLower().simplified();
-            const int line = entry.Cmp.Correct.Line[sentence.Start];
+            const int line = entry.Comparison.Correct.Line[sentence.Start];
             const auto seen = firstSeen.constFind(key);
             if (seen == firstSeen.cend()) {
                 firstSeen.insert(key, {entry.Number(), line});
@@ -82,11 +81,5 @@ void CheckSharedSentences(const TCheckContext& context, QList<TFault>& faults)
 
 TRuleFamily CatalogueShapeRules()
 {
-    return {"the catalogue",
-            {
-                {"41 dictations", nullptr, CheckEntryCount},
-                {"every kind of mistake somewhere", nullptr, CheckEveryKind},
-                {"quotation marks and a dash somewhere", nullptr, CheckQuotesAndDash},
-                {"no sentence in two passages", nullptr, CheckSharedSentences},
-            }};
+    return {"the catalogue", {}, {CheckEntryCount, CheckEveryKind, CheckQuotesAndDash, CheckSharedSentences}};
 }

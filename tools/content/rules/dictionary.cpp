@@ -17,7 +17,7 @@ void CheckSpelling(const TAnalysedEntry& entry, const TCheckContext& context, QL
     for (const TListedWord& word : context.Folder.WordList)
         listed.insert(word.Word.toLower());
     QSet<QString> reported;
-    for (const TLocatedWord& word : LocatedWords(entry.Cmp.Correct)) {
+    for (const TLocatedWord& word : LocatedWords(entry.Comparison.Correct)) {
         const QString bare = WithoutMarks(word.Token);
         if (bare.isEmpty() || reported.contains(bare) || listed.contains(bare.toLower())
             || context.Spelling.Accepts(bare))
@@ -34,23 +34,16 @@ void CheckWordListUsed(const TCheckContext& context, QList<TFault>& faults)
 {
     QSet<QString> used;
     for (const TAnalysedEntry& entry : context.Entries) {
-        for (const QString& word : Words(entry.Cmp.Correct.Text))
+        for (const QString& word : Words(entry.Comparison.Correct.Text))
             used.insert(WithoutMarks(word).toLower());
     }
     for (const TListedWord& word : context.Folder.WordList) {
         if (!used.contains(word.Word.toLower()))
-            faults.append({0, ESide::WordList, word.Line, QStringLiteral("word list"),
-                           QStringLiteral("«%1» is used by no correct text; remove the line").arg(word.Word)});
+            faults.append(ListFault(EList::WordList, word.Line, QStringLiteral("word list"),
+                                    QStringLiteral("«%1» is used by no correct text; remove the line").arg(word.Word)));
     }
 }
 
 } // namespace
 
-TRuleFamily DictionaryRules()
-{
-    return {"the dictionary",
-            {
-                {"every word known or listed", CheckSpelling},
-                {"every listed word used", nullptr, CheckWordListUsed},
-            }};
-}
+TRuleFamily DictionaryRules() { return {"the dictionary", {CheckSpelling}, {CheckWordListUsed}}; }

@@ -73,7 +73,7 @@ void CheckNote(const TAnalysedEntry& entry, const TCheckContext&, QList<TFault>&
     auto add = [&](ESide side, int line, const QString& detail) {
         faults.append({entry.Number(), side, line, QStringLiteral("note"), detail});
     };
-    const int count = static_cast<int>(Words(entry.Cmp.Correct.Text).size());
+    const int count = static_cast<int>(Words(entry.Comparison.Correct.Text).size());
     const QString expected = QStringLiteral("(%1 %2)").arg(count).arg(PluralOfWord(count));
     if (parts.NoteLine == 0) {
         const QStringList& lines = entry.Entry->Correct->Lines;
@@ -168,12 +168,12 @@ void CheckShape(const TAnalysedEntry& entry, const TCheckContext&, QList<TFault>
     const TEntryParts& parts = entry.Parts;
     const QList<int> correctLines = TextLineNumbers(parts.CorrectText);
     const QList<int> errorLines = TextLineNumbers(parts.ErrorText);
-    if (correctLines.size() < kMinTextLines || correctLines.size() > kMaxTextLines)
+    if (correctLines.size() < MinTextLines || correctLines.size() > MaxTextLines)
         faults.append({entry.Number(), ESide::Correct, 0, QStringLiteral("shape"),
                        QStringLiteral("%1 text lines before the note; %2 to %3 wanted")
                            .arg(correctLines.size())
-                           .arg(kMinTextLines)
-                           .arg(kMaxTextLines)});
+                           .arg(MinTextLines)
+                           .arg(MaxTextLines)});
     if (errorLines.size() != correctLines.size())
         faults.append({entry.Number(), ESide::Error, 0, QStringLiteral("shape"),
                        QStringLiteral("%1 text lines; the correct text has %2 (the error text breaks its lines at "
@@ -184,36 +184,29 @@ void CheckShape(const TAnalysedEntry& entry, const TCheckContext&, QList<TFault>
         const int line = correctLines[k];
         const qsizetype length = parts.CorrectText[line - 1].size();
         const bool last = k + 1 == correctLines.size();
-        const int minimum = last ? kMinLastLineLength : kMinLineLength;
-        if (length < minimum || length > kMaxLineLength)
+        const int minimum = last ? MinLastLineLength : MinLineLength;
+        if (length < minimum || length > MaxLineLength)
             faults.append({entry.Number(), ESide::Correct, line, QStringLiteral("line length"),
                            QStringLiteral("%1 characters; a %2 line has %3 to %4")
                                .arg(length)
                                .arg(last ? QStringLiteral("last") : QStringLiteral("text"))
                                .arg(minimum)
-                               .arg(kMaxLineLength)});
+                               .arg(MaxLineLength)});
     }
 }
 
 // 78 to 86 words.
 void CheckWordCount(const TAnalysedEntry& entry, const TCheckContext&, QList<TFault>& faults)
 {
-    const qsizetype count = Words(entry.Cmp.Correct.Text).size();
-    if (count < kMinWords || count > kMaxWords)
+    const qsizetype count = Words(entry.Comparison.Correct.Text).size();
+    if (count < MinWords || count > MaxWords)
         faults.append({entry.Number(), ESide::Correct, 0, QStringLiteral("word count"),
-                       QStringLiteral("%1 words; %2 to %3 wanted").arg(count).arg(kMinWords).arg(kMaxWords)});
+                       QStringLiteral("%1 words; %2 to %3 wanted").arg(count).arg(MinWords).arg(MaxWords)});
 }
 
 } // namespace
 
 TRuleFamily EntryFormRules()
 {
-    return {"the form of an entry",
-            {
-                {"lines and spaces", CheckLines},
-                {"the closing note", CheckNote},
-                {"characters", CheckCharacters},
-                {"lines and their lengths", CheckShape},
-                {"78 to 86 words", CheckWordCount},
-            }};
+    return {"the form of an entry", {CheckLines, CheckNote, CheckCharacters, CheckShape, CheckWordCount}, {}};
 }

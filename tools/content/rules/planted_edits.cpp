@@ -17,15 +17,16 @@ namespace {
 // The error text breaks its lines where the correct text does.
 void CheckLineBreaks(const TAnalysedEntry& entry, const TCheckContext&, QList<TFault>& faults)
 {
-    const TComparison& cmp = entry.Cmp;
+    const TComparison& comparison = entry.Comparison;
     if (TextLineNumbers(entry.Parts.ErrorText).size() != TextLineNumbers(entry.Parts.CorrectText).size())
         return;
-    for (qsizetype k = 0; k < cmp.BreaksAligned.size(); ++k) {
-        if (cmp.BreaksAligned[k])
+    for (qsizetype k = 0; k < comparison.BreaksAligned.size(); ++k) {
+        if (comparison.BreaksAligned[k])
             continue;
-        const qsizetype at = cmp.Correct.Breaks[k];
-        const int correctLine = cmp.Correct.Line[at];
-        const int errorLine = k < cmp.Error.Breaks.size() ? cmp.Error.Line[cmp.Error.Breaks[k]] : correctLine;
+        const qsizetype at = comparison.Correct.Breaks[k];
+        const int correctLine = comparison.Correct.Line[at];
+        const int errorLine =
+            k < comparison.Error.Breaks.size() ? comparison.Error.Line[comparison.Error.Breaks[k]] : correctLine;
         faults.append({entry.Number(), ESide::Error, errorLine, QStringLiteral("line breaks"),
                        QStringLiteral("the line must end where line %1 of the correct text ends, after «%2»")
                            .arg(correctLine)
@@ -38,7 +39,7 @@ void CheckLineBreaks(const TAnalysedEntry& entry, const TCheckContext&, QList<TF
 void CheckKinds(const TAnalysedEntry& entry, const TCheckContext&, QList<TFault>& faults)
 {
     QSet<QString> reported;
-    for (const TEdit& edit : entry.Cmp.Edits) {
+    for (const TEdit& edit : entry.Comparison.Edits) {
         if (edit.Kind)
             continue;
         const QString detail = edit.Rule == QLatin1String("word added or dropped")
@@ -64,7 +65,7 @@ void CheckWordBalance(const TAnalysedEntry& entry, const TCheckContext&, QList<T
         return;
     QHash<int, int> joins;
     QHash<int, int> splits;
-    for (const TEdit& edit : entry.Cmp.Edits) {
+    for (const TEdit& edit : entry.Comparison.Edits) {
         if (!edit.Kind)
             continue;
         if (IsJoinKind(*edit.Kind))
@@ -95,31 +96,31 @@ void CheckWordBalance(const TAnalysedEntry& entry, const TCheckContext&, QList<T
 // At least 15 edits on 17 differing words, of 4 kinds, and one on every line.
 void CheckAmount(const TAnalysedEntry& entry, const TCheckContext&, QList<TFault>& faults)
 {
-    const TComparison& cmp = entry.Cmp;
+    const TComparison& comparison = entry.Comparison;
     auto add = [&](int line, const QString& rule, const QString& detail) {
         faults.append({entry.Number(), ESide::Error, line, rule, detail});
     };
-    std::array<bool, kMistakeKindCount> kinds{};
+    std::array<bool, MistakeKindCount> kinds{};
     QSet<int> linesWithEdits;
-    for (const TEdit& edit : cmp.Edits) {
+    for (const TEdit& edit : comparison.Edits) {
         linesWithEdits.insert(edit.ErrorLine);
         if (edit.Kind)
             kinds[static_cast<std::size_t>(*edit.Kind)] = true;
     }
-    const qsizetype edits = cmp.Edits.size();
-    if (edits < kMinEdits)
+    const qsizetype edits = comparison.Edits.size();
+    if (edits < MinEdits)
         add(0, QStringLiteral("edits"),
-            QStringLiteral("%1 character edits; at least %2 wanted").arg(edits).arg(kMinEdits));
-    const int differing = DifferingWords(Words(cmp.Correct.Text), Words(cmp.Error.Text));
-    if (differing < kMinDifferingWords)
+            QStringLiteral("%1 character edits; at least %2 wanted").arg(edits).arg(MinEdits));
+    const int differing = DifferingWords(Words(comparison.Correct.Text), Words(comparison.Error.Text));
+    if (differing < MinDifferingWords)
         add(0, QStringLiteral("differing words"),
             QStringLiteral("%1 words of the correct text differ; at least %2 wanted")
                 .arg(differing)
-                .arg(kMinDifferingWords));
+                .arg(MinDifferingWords));
     const auto kindCount = std::count(kinds.begin(), kinds.end(), true);
-    if (kindCount < kMinKinds)
+    if (kindCount < MinKinds)
         add(0, QStringLiteral("kinds"),
-            QStringLiteral("%1 kinds of mistake; at least %2 wanted").arg(kindCount).arg(kMinKinds));
+            QStringLiteral("%1 kinds of mistake; at least %2 wanted").arg(kindCount).arg(MinKinds));
     for (const int line : TextLineNumbers(entry.Parts.ErrorText)) {
         if (!linesWithEdits.contains(line))
             add(line, QStringLiteral("spread"),
@@ -131,11 +132,5 @@ void CheckAmount(const TAnalysedEntry& entry, const TCheckContext&, QList<TFault
 
 TRuleFamily PlantedEditRules()
 {
-    return {"the planted edits",
-            {
-                {"lines broken at the same words", CheckLineBreaks},
-                {"every edit of an allowed kind", CheckKinds},
-                {"no word added or dropped", CheckWordBalance},
-                {"enough edits, words and kinds, on every line", CheckAmount},
-            }};
+    return {"the planted edits", {CheckLineBreaks, CheckKinds, CheckWordBalance, CheckAmount}, {}};
 }

@@ -14,7 +14,7 @@ namespace {
 void CheckYo(const TAnalysedEntry& entry, const TCheckContext&, QList<TFault>& faults)
 {
     int firstLine = 0;
-    for (const TEdit& edit : entry.Cmp.Edits) {
+    for (const TEdit& edit : entry.Comparison.Edits) {
         if (!edit.Kind || *edit.Kind != EMistakeKind::YoAsYe)
             continue;
         if (firstLine == 0) {
@@ -43,11 +43,11 @@ bool InAdjectiveSuffix(const QString& word, qsizetype index)
 // No н/нн in an adjective or participle suffix: a rule of later years.
 void CheckDoubleN(const TAnalysedEntry& entry, const TCheckContext&, QList<TFault>& faults)
 {
-    for (const TEdit& edit : entry.Cmp.Edits) {
+    for (const TEdit& edit : entry.Comparison.Edits) {
         if (!edit.Kind || (*edit.Kind != EMistakeKind::DoubleSingle && *edit.Kind != EMistakeKind::SingleDoubled))
             continue;
         const QChar letter = edit.Op == TEdit::EOp::Delete ? edit.Correct : edit.Error;
-        const TEditPlace place = PlaceOf(edit, entry.Cmp.Correct.Text);
+        const TEditPlace place = PlaceOf(edit, entry.Comparison.Correct.Text);
         if (letter.toLower() == u'н' && InAdjectiveSuffix(place.Word, place.Index))
             faults.append({entry.Number(), ESide::Error, edit.ErrorLine, QStringLiteral("н/нн"),
                            QStringLiteral("«%1» for «%2»: н or нн in an adjective or participle suffix is a rule of "
@@ -84,8 +84,8 @@ bool ExclaimsOrAsks(const QString& sentence)
 // words exclaim or ask; otherwise the sentence reads right without.
 void CheckEndMarks(const TAnalysedEntry& entry, const TCheckContext&, QList<TFault>& faults)
 {
-    const QList<TSentence> sentences = Sentences(entry.Cmp.Correct.Text);
-    for (const TEdit& edit : entry.Cmp.Edits) {
+    const QList<TSentence> sentences = Sentences(entry.Comparison.Correct.Text);
+    for (const TEdit& edit : entry.Comparison.Edits) {
         if (!edit.Kind || *edit.Kind != EMistakeKind::EndMark)
             continue;
         for (const TSentence& sentence : sentences) {
@@ -105,12 +105,4 @@ void CheckEndMarks(const TAnalysedEntry& entry, const TCheckContext&, QList<TFau
 
 } // namespace
 
-TRuleFamily SchoolRules()
-{
-    return {"rules of primary school",
-            {
-                {"ё as е at most once", CheckYo},
-                {"no н/нн of an adjective's suffix", CheckDoubleN},
-                {"! or ? lost only where the words exclaim or ask", CheckEndMarks},
-            }};
-}
+TRuleFamily SchoolRules() { return {"rules of primary school", {CheckYo, CheckDoubleN, CheckEndMarks}, {}}; }

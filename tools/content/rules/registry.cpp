@@ -8,3 +8,9 @@ const QList<TRuleFamily>& RuleFamilies()
     };
     return families;
 }
+
+const QList<TRuleFamily>& BalanceFamilies()
+{
+    static const QList<TRuleFamily> families = {TopicRules(), SamenessRules()};
+    return families;
+}

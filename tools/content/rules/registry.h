@@ -6,6 +6,7 @@
 // family and into that family's list, nowhere else.
 
 #include "analysis.h"
+#include "balance.h"
 #include "data_folder.h"
 #include "spelling.h"
 #include "stress.h"
@@ -18,6 +19,7 @@ struct TCheckContext {
     const TSpelling& Spelling;
     const TStress& Stress;
     const QList<TAnalysedEntry>& Entries; // the dictations with both sides
+    const TCatalogueBalance& Balance;     // of Entries, counted once
 };
 
 using TEntryCheck = void (*)(const TAnalysedEntry& entry, const TCheckContext& context, QList<TFault>& faults);
@@ -29,31 +31,26 @@ inline void AddCatalogueFault(QList<TFault>& faults, const QString& rule, const 
     faults.append({0, ESide::None, 0, rule, detail});
 }
 
-// When a rule runs: always, or only where the catalogue's balance is asked
-// for (the thresholds a catalogue in the making does not meet yet).
-enum class EGate { Always, CatalogueBalance };
-
-struct TContentRule {
-    const char* Name; // what the rule holds, in a few words
-    TEntryCheck Entry = nullptr;
-    TCatalogueCheck Catalogue = nullptr;
-    EGate Gate = EGate::Always;
-};
-
+// The rules of a family: those over each dictation run first, dictation by
+// dictation, then those over the catalogue.
 struct TRuleFamily {
     const char* Name;
-    QList<TContentRule> Rules;
+    QList<TEntryCheck> EntryRules;
+    QList<TCatalogueCheck> CatalogueRules;
 };
 
 // Every family, in the order their faults are reported.
 const QList<TRuleFamily>& RuleFamilies();
+// The families of the catalogue's balance and sameness, which
+// `orfelka-key --balance` reports.
+const QList<TRuleFamily>& BalanceFamilies();
 
 // The families, each in its own file.
 TRuleFamily EntryFormRules();      // entry_form.cpp: lines, note, characters, shape, words
 TRuleFamily PlantedEditRules();    // planted_edits.cpp: the edits, their kinds, number and spread
 TRuleFamily StressRules();         // vowel_stress.cpp: vowel mistakes on unstressed vowels, the stress list
 TRuleFamily SchoolRules();         // primary_school.cpp: only what primary school teaches
-TRuleFamily AnnotationRules();     // annotations.cpp: every edit's line, its rule and check word
+TRuleFamily AnnotationRules();     // annotations.cpp: every edit's line, its rule and check
 TRuleFamily DictionaryRules();     // dictionary.cpp: hunspell and the word list
 TRuleFamily CatalogueShapeRules(); // catalogue_shape.cpp: size, every kind, quotes and dash, sentences
 TRuleFamily TopicRules();          // topics.cpp: the balance of topics

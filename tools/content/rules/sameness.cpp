@@ -1,7 +1,8 @@
 // Sameness across the catalogue: the same misspelt word, the same first
-// name, and behind the balance gate the same lemma misspelt or the same
-// check word used, in more passages than a teacher accepts.
+// name, the same lemma misspelt or the same check word used, in more
+// passages than a teacher accepts.
 
+#include "case_check.h"
 #include "registry.h"
 #include "standard.h"
 #include "text.h"
@@ -14,32 +15,39 @@
 
 namespace {
 
-// For each passage, in number order, the keys it holds and the line where
-// each first stands.
-struct TPassageKeys {
-    int Dictation = 0;
-    QMap<QString, int> Lines;
+// A key a passage holds (a word, a name, a lemma, a check word) and the
+// line of its file where it stands.
+struct TKey {
+    QString Key;
+    int Line = 0;
 };
+using TKeysOf = QList<TKey> (*)(const TAnalysedEntry& entry, const TCheckContext& context);
 
-// A fault on every passage past the allowed number, naming the passages
-// before it.
-void ReportSameness(const QList<TPassageKeys>& passages, int allowed, ESide side, const QString& rule,
-                    const QString& what, QList<TFault>& faults)
+// The keys of every passage, each counted once in it at its first line,
+// empty keys left out; a fault on every passage past the allowed number,
+// naming the passages before it.
+void CheckSameness(const TCheckContext& context, TKeysOf keysOf, int allowed, ESide side, const QString& rule,
+                   const QString& what, QList<TFault>& faults)
 {
     QHash<QString, QList<int>> seen;
-    for (const TPassageKeys& passage : passages) {
-        for (auto it = passage.Lines.cbegin(); it != passage.Lines.cend(); ++it) {
+    for (const TAnalysedEntry& entry : context.Entries) {
+        QMap<QString, int> lines;
+        for (const TKey& key : keysOf(entry, context)) {
+            if (!key.Key.isEmpty() && !lines.contains(key.Key))
+                lines.insert(key.Key, key.Line);
+        }
+        for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
             QList<int>& where = seen[it.key()];
             if (where.size() >= allowed) {
                 QStringList others;
                 for (const int other : where)
                     others.append(QStringLiteral("%1").arg(other, 2, 10, QLatin1Char('0')));
-                faults.append({passage.Dictation, side, it.value(), rule,
+                faults.append({entry.Number(), side, it.value(), rule,
                                QStringLiteral("%1 «%2» also stands in dictations %3; at most %4 passages may hold it")
                                    .arg(what, it.key(), others.join(QStringLiteral(", ")))
                                    .arg(allowed)});
             }
-            where.append(passage.Dictation);
+            where.append(entry.Number());
         }
     }
 }
@@ -105,107 +113,119 @@ QString TokenAt(const QString& folded, qsizetype start)
     return folded.mid(start, end < 0 ? -1 : end - start);
 }
 
-// The same misspelt word (the correct word without its marks, lower case)
-// in at most two passages.
+// The misspelt words: the correct word without its marks, lower case.
+QList<TKey> MisspeltWords(const TAnalysedEntry& entry, const TCheckContext&)
+{
+    QList<TKey> keys;
+    for (const TEdit& edit : entry.Comparison.Edits) {
+        if (edit.Kind && !IsPunctuationKind(*edit.Kind))
+            keys.append({WithoutMarks(edit.Right).toLower(), edit.ErrorLine});
+    }
+    return keys;
+}
+
+// The first names of the correct text, capitalised.
+QList<TKey> FirstNames(const TAnalysedEntry& entry, const TCheckContext& context)
+{
+    QList<TKey> keys;
+    const QString& text = entry.Comparison.Correct.Text;
+    qsizetype start = 0;
+    for (const QString& token : text.split(QLatin1Char(' '))) {
+        const QString name = NameOf(token, OpensSentence(text, start), context.Spelling);
+        if (!name.isEmpty())
+            keys.append({name.left(1).toUpper() + name.mid(1), entry.Comparison.Correct.Line[start]});
+        start += token.size() + 1;
+    }
+    return keys;
+}
+
+// The lemmas of the misspelt words: hunspell's first stem of the right word,
+// or the word itself where hunspell has none, so that «возвращались» and
+// «возвращаемся» are one word planted twice. Prepositions, не and the other
+// joins, punctuation and names are left out.
+QList<TKey> MisspeltLemmas(const TAnalysedEntry& entry, const TCheckContext& context)
+{
+    QList<TKey> keys;
+    const QString& text = entry.Comparison.Correct.Text;
+    for (const TEdit& edit : entry.Comparison.Edits) {
+        if (!edit.Kind || IsPunctuationKind(*edit.Kind) || IsJoinKind(*edit.Kind)
+            || *edit.Kind == EMistakeKind::ProperNameSmall)
+            continue;
+        const TEditPlace place = PlaceOf(edit, text);
+        if (place.Word.isEmpty() || IsClitic(place.Word)
+            || !NameOf(TokenAt(text, place.TokenStart), OpensSentence(text, place.TokenStart), context.Spelling)
+                    .isEmpty())
+            continue;
+        const QStringList stems = context.Spelling.Stems(place.Word);
+        keys.append({stems.isEmpty() ? place.Word : stems.first().toLower(), edit.ErrorLine});
+    }
+    return keys;
+}
+
+// What a line's check word counts as: its words without +, joined; of a
+// noun-ending row the helper word alone, since the declension, the case and
+// the word itself change from row to row; of an adjective-ending or
+// -ого/-его row nothing, since their checks are the same by design.
+QString CheckWordKey(const TMistakeNote& note)
+{
+    switch (CaseRowOf(note.Rule)) {
+    case ECaseRow::None:
+        break;
+    case ECaseRow::Noun: {
+        const std::optional<TNounCheck> check = ReadNounCheck(note.CheckWord);
+        return check && check->HelperWord ? check->HelperWord->Word : QString();
+    }
+    case ECaseRow::Adjective:
+    case ECaseRow::OgoEgo:
+        return QString();
+    }
+    QStringList words;
+    for (const TStressedWord& word : note.CheckWords)
+        words.append(word.Word);
+    return words.join(QLatin1Char(' '));
+}
+
+QList<TKey> CheckWords(const TAnalysedEntry& entry, const TCheckContext&)
+{
+    QList<TKey> keys;
+    if (entry.HasMistakes()) {
+        for (const TMistakeNote& note : entry.Entry->Mistakes->Notes)
+            keys.append({CheckWordKey(note), note.Line});
+    }
+    return keys;
+}
+
+// The same misspelt word in at most two passages.
 void CheckSameMistake(const TCheckContext& context, QList<TFault>& faults)
 {
-    QList<TPassageKeys> passages;
-    for (const TAnalysedEntry& entry : context.Entries) {
-        TPassageKeys keys{entry.Number(), {}};
-        for (const TEdit& edit : entry.Cmp.Edits) {
-            const QString word = WithoutMarks(edit.Right).toLower();
-            if (edit.Kind && !IsPunctuationKind(*edit.Kind) && !keys.Lines.contains(word))
-                keys.Lines.insert(word, edit.ErrorLine);
-        }
-        passages.append(keys);
-    }
-    ReportSameness(passages, kMaxPassagesPerWord, ESide::Error, QStringLiteral("same mistake"),
-                   QStringLiteral("the misspelt word"), faults);
+    CheckSameness(context, MisspeltWords, MaxPassagesPerWord, ESide::Error, QStringLiteral("same mistake"),
+                  QStringLiteral("the misspelt word"), faults);
 }
 
 // A first name in at most two passages.
 void CheckSameName(const TCheckContext& context, QList<TFault>& faults)
 {
-    QList<TPassageKeys> passages;
-    for (const TAnalysedEntry& entry : context.Entries) {
-        TPassageKeys keys{entry.Number(), {}};
-        const QString& text = entry.Cmp.Correct.Text;
-        qsizetype start = 0;
-        for (const QString& token : text.split(QLatin1Char(' '))) {
-            const QString name = NameOf(token, OpensSentence(text, start), context.Spelling);
-            const QString shown = name.left(1).toUpper() + name.mid(1);
-            if (!name.isEmpty() && !keys.Lines.contains(shown))
-                keys.Lines.insert(shown, entry.Cmp.Correct.Line[start]);
-            start += token.size() + 1;
-        }
-        passages.append(keys);
-    }
-    ReportSameness(passages, kMaxPassagesPerWord, ESide::Error, QStringLiteral("same name"), QStringLiteral("the name"),
-                   faults);
+    CheckSameness(context, FirstNames, MaxPassagesPerWord, ESide::Error, QStringLiteral("same name"),
+                  QStringLiteral("the name"), faults);
 }
 
-// A word's lemma (hunspell's first stem of the right word, or the word
-// itself where hunspell has none) misspelt in at most two passages:
-// «возвращались» and «возвращаемся» are one word planted twice.
-// Prepositions, не and the other joins, punctuation and names are left out.
+// A lemma misspelt in at most two passages.
 void CheckSameLemma(const TCheckContext& context, QList<TFault>& faults)
 {
-    QList<TPassageKeys> passages;
-    for (const TAnalysedEntry& entry : context.Entries) {
-        TPassageKeys keys{entry.Number(), {}};
-        const QString& text = entry.Cmp.Correct.Text;
-        for (const TEdit& edit : entry.Cmp.Edits) {
-            if (!edit.Kind || IsPunctuationKind(*edit.Kind) || IsJoinKind(*edit.Kind)
-                || *edit.Kind == EMistakeKind::ProperNameSmall)
-                continue;
-            const TEditPlace place = PlaceOf(edit, text);
-            if (place.Word.isEmpty() || IsClitic(place.Word)
-                || !NameOf(TokenAt(text, place.TokenStart), OpensSentence(text, place.TokenStart), context.Spelling)
-                        .isEmpty())
-                continue;
-            const QStringList stems = context.Spelling.Stems(place.Word);
-            const QString lemma = stems.isEmpty() ? place.Word : stems.first().toLower();
-            if (!keys.Lines.contains(lemma))
-                keys.Lines.insert(lemma, edit.ErrorLine);
-        }
-        passages.append(keys);
-    }
-    ReportSameness(passages, kMaxPassagesPerLemma, ESide::Error, QStringLiteral("same lemma"),
-                   QStringLiteral("the lemma"), faults);
+    CheckSameness(context, MisspeltLemmas, MaxPassagesPerLemma, ESide::Error, QStringLiteral("same lemma"),
+                  QStringLiteral("the lemma"), faults);
 }
 
 // A check word used in at most three passages.
 void CheckSameCheckWord(const TCheckContext& context, QList<TFault>& faults)
 {
-    QList<TPassageKeys> passages;
-    for (const TAnalysedEntry& entry : context.Entries) {
-        TPassageKeys keys{entry.Number(), {}};
-        if (entry.HasMistakes()) {
-            for (const TMistakeNote& note : entry.Entry->Mistakes->Notes) {
-                QStringList words;
-                for (const TStressedWord& word : note.CheckWords)
-                    words.append(word.Word);
-                const QString key = words.join(QLatin1Char(' '));
-                if (!key.isEmpty() && !keys.Lines.contains(key))
-                    keys.Lines.insert(key, note.Line);
-            }
-        }
-        passages.append(keys);
-    }
-    ReportSameness(passages, kMaxPassagesPerCheckWord, ESide::Mistakes, QStringLiteral("same check word"),
-                   QStringLiteral("the check word"), faults);
+    CheckSameness(context, CheckWords, MaxPassagesPerCheckWord, ESide::Mistakes, QStringLiteral("same check word"),
+                  QStringLiteral("the check word"), faults);
 }
 
 } // namespace
 
 TRuleFamily SamenessRules()
 {
-    const EGate gate = EGate::CatalogueBalance;
-    return {"sameness",
-            {
-                {"a misspelt word in at most two passages", nullptr, CheckSameMistake},
-                {"a first name in at most two passages", nullptr, CheckSameName},
-                {"a lemma misspelt in at most two passages", nullptr, CheckSameLemma, gate},
-                {"a check word in at most three passages", nullptr, CheckSameCheckWord, gate},
-            }};
+    return {"sameness", {}, {CheckSameMistake, CheckSameName, CheckSameLemma, CheckSameCheckWord}};
 }

@@ -1,8 +1,8 @@
 // The balance of topics over the catalogue (docs/writing.md, "Balance"):
-// unstressed vowels at least 45 % of all edits and every core topic in
-// several passages; and, behind the balance gate, prefixes few and spread,
-// the case endings and personal endings of the fourth year in strength,
-// both conjugations, the root vowel the largest topic.
+// unstressed vowels at least 45 % of all edits, every core topic in several
+// passages, prefixes few and spread, the case endings and personal endings
+// of the fourth year in strength, both conjugations, the root vowel the
+// largest topic.
 
 #include "balance.h"
 #include "registry.h"
@@ -28,17 +28,17 @@ QString Where(const TTopicCount& count)
 
 void CheckUnstressedShare(const TCheckContext& context, QList<TFault>& faults)
 {
-    const TCatalogueBalance balance = BalanceOf(context.Entries);
+    const TCatalogueBalance& balance = context.Balance;
     const int unstressed = balance.UnstressedVowels.Mistakes;
     const int edits = balance.Edits;
-    if (edits == 0 || unstressed * 100 < kMinUnstressedPercent * edits)
+    if (edits == 0 || unstressed * 100 < MinUnstressedPercent * edits)
         AddCatalogueFault(faults, QStringLiteral("unstressed vowels"),
                           QStringLiteral("%1 of %2 edits (%3 %) are unstressed vowels о -> а, е -> и; at least %4 % "
                                          "wanted")
                               .arg(unstressed)
                               .arg(edits)
                               .arg(Percent(unstressed, edits))
-                              .arg(kMinUnstressedPercent));
+                              .arg(MinUnstressedPercent));
 }
 
 void CheckCoreTopics(const TCheckContext& context, QList<TFault>& faults)
@@ -52,79 +52,76 @@ void CheckCoreTopics(const TCheckContext& context, QList<TFault>& faults)
     }
     for (const TMistakeRule& rule : MistakeRules()) {
         const qsizetype count = passages.value(rule.Name).size();
-        if (rule.Core && count < kMinPassagesPerCoreRule)
+        if (rule.Core && count < MinPassagesPerCoreRule)
             AddCatalogueFault(faults, QStringLiteral("core topics"),
                               QStringLiteral("«%1» is trained in %2 passages; every core topic of fourth-year "
                                              "spelling in at least %3")
                                   .arg(rule.Name)
                                   .arg(count)
-                                  .arg(kMinPassagesPerCoreRule));
+                                  .arg(MinPassagesPerCoreRule));
     }
 }
 
 // Prefixes are few (a class learns "every па- is wrong") and spread out.
 void CheckPrefixes(const TCheckContext& context, QList<TFault>& faults)
 {
-    const TCatalogueBalance balance = BalanceOf(context.Entries);
+    const TCatalogueBalance& balance = context.Balance;
     const TTopicCount prefixes = balance.Topic(ETopic::Prefix);
-    if (prefixes.Mistakes * 100 > kMaxPrefixPercent * balance.Edits)
+    if (prefixes.Mistakes * 100 > MaxPrefixPercent * balance.Edits)
         AddCatalogueFault(faults, QStringLiteral("prefix share"),
                           QStringLiteral("«приставка» names %1 edits; at most %2 % wanted, %3")
                               .arg(Share(prefixes.Mistakes, balance.Edits))
-                              .arg(kMaxPrefixPercent)
+                              .arg(MaxPrefixPercent)
                               .arg(Where(prefixes)));
     for (auto it = prefixes.PerPassage.cbegin(); it != prefixes.PerPassage.cend(); ++it) {
-        if (it.value() > kMaxPrefixPerPassage)
+        if (it.value() > MaxPrefixPerPassage)
             faults.append({it.key(), ESide::Mistakes, 0, QStringLiteral("prefixes in a passage"),
                            QStringLiteral("%1 prefix mistakes; at most %2 in one passage")
                                .arg(it.value())
-                               .arg(kMaxPrefixPerPassage)});
+                               .arg(MaxPrefixPerPassage)});
     }
+}
+
+// A topic of the fourth year in strength: at least `percent` of all edits,
+// in at least `passages` passages.
+void CheckStrength(const TCatalogueBalance& balance, ETopic topic, int percent, int passages, const QString& rule,
+                   const QString& what, QList<TFault>& faults)
+{
+    const TTopicCount count = balance.Topic(topic);
+    if (count.Mistakes * 100 < percent * balance.Edits)
+        AddCatalogueFault(faults, rule,
+                          QStringLiteral("%1 are %2 edits; at least %3 % wanted, %4")
+                              .arg(what, Share(count.Mistakes, balance.Edits))
+                              .arg(percent)
+                              .arg(Where(count)));
+    if (count.Passages() < passages)
+        AddCatalogueFault(faults, rule,
+                          QStringLiteral("%1 stand %2; in at least %3 wanted").arg(what, Where(count)).arg(passages));
 }
 
 // The unstressed case endings of nouns and adjectives, -ого/-его with them.
 void CheckCaseEndings(const TCheckContext& context, QList<TFault>& faults)
 {
-    const TCatalogueBalance balance = BalanceOf(context.Entries);
-    const TTopicCount endings = balance.Topic(ETopic::CaseEnding);
-    if (endings.Mistakes * 100 < kMinCaseEndingPercent * balance.Edits)
-        AddCatalogueFault(faults, QStringLiteral("case endings"),
-                          QStringLiteral("the case endings of nouns and adjectives (with -ого, -его) are %1 edits; at "
-                                         "least %2 % wanted, %3")
-                              .arg(Share(endings.Mistakes, balance.Edits))
-                              .arg(kMinCaseEndingPercent)
-                              .arg(Where(endings)));
-    if (endings.Passages() < kMinCaseEndingPassages)
-        AddCatalogueFault(faults, QStringLiteral("case endings"),
-                          QStringLiteral("the case endings of nouns and adjectives stand %1; in at least %2 wanted")
-                              .arg(Where(endings))
-                              .arg(kMinCaseEndingPassages));
+    CheckStrength(context.Balance, ETopic::CaseEnding, MinCaseEndingPercent, MinCaseEndingPassages,
+                  QStringLiteral("case endings"),
+                  QStringLiteral("the case endings of nouns and adjectives (with -ого, -его)"), faults);
 }
 
 // The unstressed personal endings of verbs, of both conjugations.
 void CheckPersonalEndings(const TCheckContext& context, QList<TFault>& faults)
 {
-    const TCatalogueBalance balance = BalanceOf(context.Entries);
+    const TCatalogueBalance& balance = context.Balance;
+    CheckStrength(balance, ETopic::PersonalEnding, MinPersonalEndingPercent, MinPersonalEndingPassages,
+                  QStringLiteral("personal endings"), QStringLiteral("the personal endings of verbs"), faults);
     const TTopicCount endings = balance.Topic(ETopic::PersonalEnding);
-    if (endings.Mistakes * 100 < kMinPersonalEndingPercent * balance.Edits)
-        AddCatalogueFault(faults, QStringLiteral("personal endings"),
-                          QStringLiteral("the personal endings of verbs are %1 edits; at least %2 % wanted, %3")
-                              .arg(Share(endings.Mistakes, balance.Edits))
-                              .arg(kMinPersonalEndingPercent)
-                              .arg(Where(endings)));
-    if (endings.Passages() < kMinPersonalEndingPassages)
-        AddCatalogueFault(faults, QStringLiteral("personal endings"),
-                          QStringLiteral("the personal endings of verbs stand %1; in at least %2 wanted")
-                              .arg(Where(endings))
-                              .arg(kMinPersonalEndingPassages));
     const int second = balance.SecondConjugation.Mistakes;
-    if (second * kMinSecondConjugationDenominator < kMinSecondConjugationNumerator * endings.Mistakes)
+    if (second * MinSecondConjugationDenominator < MinSecondConjugationNumerator * endings.Mistakes)
         AddCatalogueFault(faults, QStringLiteral("second conjugation"),
                           QStringLiteral("%1 personal endings are of the second conjugation; at least %2/%3 wanted; "
                                          "second %4, first %5")
                               .arg(Share(second, endings.Mistakes))
-                              .arg(kMinSecondConjugationNumerator)
-                              .arg(kMinSecondConjugationDenominator)
+                              .arg(MinSecondConjugationNumerator)
+                              .arg(MinSecondConjugationDenominator)
                               .arg(Where(balance.SecondConjugation), Where(balance.FirstConjugation)));
     for (const TUnknownConjugation& unknown : balance.UnknownConjugation)
         faults.append({unknown.Dictation, ESide::Mistakes, unknown.Line, QStringLiteral("conjugation"),
@@ -136,7 +133,7 @@ void CheckPersonalEndings(const TCheckContext& context, QList<TFault>& faults)
 // The root vowel checked by stress stays the largest topic.
 void CheckLargestTopic(const TCheckContext& context, QList<TFault>& faults)
 {
-    const TCatalogueBalance balance = BalanceOf(context.Entries);
+    const TCatalogueBalance& balance = context.Balance;
     const int root = balance.Topic(ETopic::RootVowel).Mistakes;
     QStringList larger;
     for (auto it = balance.ByRule.cbegin(); it != balance.ByRule.cend(); ++it) {
@@ -165,15 +162,8 @@ void CheckLargestTopic(const TCheckContext& context, QList<TFault>& faults)
 
 TRuleFamily TopicRules()
 {
-    const EGate gate = EGate::CatalogueBalance;
     return {"the balance of topics",
-            {
-                {"unstressed vowels at least 45 %", nullptr, CheckUnstressedShare},
-                {"every core topic in three passages", nullptr, CheckCoreTopics},
-                {"prefixes at most 10 %, 3 in a passage", nullptr, CheckPrefixes, gate},
-                {"case endings at least 12 %, in 15 passages", nullptr, CheckCaseEndings, gate},
-                {"personal endings at least 6 %, a third second conjugation, in 12 passages", nullptr,
-                 CheckPersonalEndings, gate},
-                {"the root vowel the largest topic", nullptr, CheckLargestTopic, gate},
-            }};
+            {},
+            {CheckUnstressedShare, CheckCoreTopics, CheckPrefixes, CheckCaseEndings, CheckPersonalEndings,
+             CheckLargestTopic}};
 }

@@ -51,12 +51,12 @@ int StressedVowelAt(const TAnalysedEntry& entry, const TCheckContext& context, c
 // A pupil hears a stressed vowel and does not miswrite it.
 void CheckPlantedVowels(const TAnalysedEntry& entry, const TCheckContext& context, QList<TFault>& faults)
 {
-    for (const TEdit& edit : entry.Cmp.Edits) {
+    for (const TEdit& edit : entry.Comparison.Edits) {
         if (!edit.Kind
             || (*edit.Kind != EMistakeKind::UnstressedVowel && *edit.Kind != EMistakeKind::Vowel
                 && *edit.Kind != EMistakeKind::YuEnding))
             continue;
-        const TEditPlace place = PlaceOf(edit, entry.Cmp.Correct.Text);
+        const TEditPlace place = PlaceOf(edit, entry.Comparison.Correct.Text);
         QString source;
         const int stressed = StressedVowelAt(entry, context, place, &source);
         if (stressed == -2)
@@ -88,19 +88,12 @@ void CheckStressListUsed(const TCheckContext& context, QList<TFault>& faults)
     }
     for (const TStressNote& note : context.Folder.StressList) {
         if (!used.contains(note.Line))
-            faults.append({0, ESide::StressList, note.Line, QStringLiteral("stress list"),
-                           QStringLiteral("«%1» stands in no correct text; remove the line")
-                               .arg(note.Words.join(QLatin1Char(' ')))});
+            faults.append(ListFault(EList::StressList, note.Line, QStringLiteral("stress list"),
+                                    QStringLiteral("«%1» stands in no correct text; remove the line")
+                                        .arg(note.Words.join(QLatin1Char(' ')))));
     }
 }
 
 } // namespace
 
-TRuleFamily StressRules()
-{
-    return {"stress",
-            {
-                {"vowel mistakes on unstressed vowels", CheckPlantedVowels},
-                {"every line of the stress list used", nullptr, CheckStressListUsed},
-            }};
-}
+TRuleFamily StressRules() { return {"stress", {CheckPlantedVowels}, {CheckStressListUsed}}; }

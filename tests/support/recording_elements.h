@@ -1,8 +1,9 @@
 #pragma once
 
-// A stand-in for the window: it keeps the state that the element operations
-// leave behind and logs every operation in order, so tests can check both
-// what the logic did and in which order.
+// A stand-in for the window: it keeps what the element operations leave
+// behind, as the window would show it, and logs every operation, so that a
+// test can also tell that an operation touched nothing at all. A long run
+// switches the log off (Logging) and costs no memory.
 
 #include "elements.h"
 
@@ -15,61 +16,67 @@ public:
     QString NumberText() const override { return Number; }
     void SetNumberText(const QString& text) override
     {
-        Log << QStringLiteral("number=") + text;
+        Record(QStringLiteral("number=") + text);
         Number = text;
     }
     void SetCounterText(const QString& text) override
     {
-        Log << QStringLiteral("counter=") + text;
+        Record(QStringLiteral("counter=") + text);
         Counter = text;
     }
     void ShowCounter() override
     {
-        Log << QStringLiteral("counter shown");
+        Record(QStringLiteral("counter shown"));
         CounterShown = true;
     }
     void HideCounter() override
     {
-        Log << QStringLiteral("counter hidden");
+        Record(QStringLiteral("counter hidden"));
         CounterShown = false;
     }
     void SetWorkingText(const QString& text) override
     {
-        Log << QStringLiteral("working=") + text;
+        Record(QStringLiteral("working=") + text);
         Working = text;
     }
     void SetWorkingReadOnly(bool readOnly) override
     {
-        Log << (readOnly ? QStringLiteral("working read-only") : QStringLiteral("working editable"));
+        Record(readOnly ? QStringLiteral("working read-only") : QStringLiteral("working editable"));
         WorkingReadOnly = readOnly;
     }
     void SetAnswerText(const QString& text) override
     {
-        Log << QStringLiteral("answer=") + text;
+        Record(QStringLiteral("answer=") + text);
         Answer = text;
     }
     void ShowAnswer() override
     {
-        Log << QStringLiteral("answer shown");
+        Record(QStringLiteral("answer shown"));
         AnswerShown = true;
     }
     void HideAnswer() override
     {
-        Log << QStringLiteral("answer hidden");
+        Record(QStringLiteral("answer hidden"));
         AnswerShown = false;
     }
 
     void SetStopwatchText(const QString& text) override
     {
-        Log << QStringLiteral("stopwatch=") + text;
+        Record(QStringLiteral("stopwatch=") + text);
         Stopwatch = text;
     }
     void SetTickerEnabled(bool enabled) override
     {
-        Log << (enabled ? QStringLiteral("ticker on") : QStringLiteral("ticker off"));
+        Record(enabled ? QStringLiteral("ticker on") : QStringLiteral("ticker off"));
         if (enabled && FailTicker)
             throw std::runtime_error("no timer left");
         TickerOn = enabled;
+    }
+
+    void Record(const QString& operation)
+    {
+        if (Logging)
+            Log << operation;
     }
 
     QStringList TakeLog()
@@ -80,6 +87,7 @@ public:
     }
 
     QStringList Log;
+    bool Logging = true;
     bool FailTicker = false;
 
     QString Number;
