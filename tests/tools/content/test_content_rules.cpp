@@ -242,6 +242,10 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(fixture) << where << QString::fromUtf16(what);
         };
         row("stress given by the list", "stress-list", e1, u"[stressed vowel]");
+        row("ь for и not asked of the catalogue", "short", QStringLiteral("catalogue [kinds in catalogue]"),
+            u"«ь вместо и»");
+        row("ё and о after a sibilant not asked of the catalogue", "short",
+            QStringLiteral("catalogue [kinds in catalogue]"), u"«о или ё после шипящих»");
         row("comma and vowel of one word in either order", "one-word-two-lines", m1, u"");
         row("! as . where the sentence exclaims", "end-mark", e1 + QStringLiteral(", line 4 "), u"[end mark]");
         row("a word in two passages", "same-mistake", QStringLiteral("dictation 02"), u"[same mistake]");

@@ -256,7 +256,7 @@ QString NounCheckFault(const TMistakeNote& note, const QString& word)
             .arg(helper.Word);
     qsizetype at = 0;
     for (int vowels = -1; at < helper.Word.size(); ++at) {
-        vowels += IsVowelLetter(helper.Word[at]) ? 1 : 0;
+        vowels += IsVowelLetter(helper.Word.at(at)) ? 1 : 0;
         if (vowels == helper.Vowel)
             break;
     }

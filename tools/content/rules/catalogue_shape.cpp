@@ -30,9 +30,11 @@ void CheckEveryKind(const TCheckContext& context, QList<TFault>& faults)
     }
     for (int k = 0; k < MistakeKindCount; ++k) {
         const auto kind = static_cast<EMistakeKind>(k);
-        // ь for и is allowed but not asked for: no word of the primary years
+        // Allowed but not asked for. ь for и: no word of the primary years
         // lets a pupil find it by a rule («пьявки» for «пиявки» has none).
-        if (kind == EMistakeKind::SoftSignForI || kinds[static_cast<std::size_t>(k)] > 0)
+        // ё and о after a sibilant: in a root a rule of the fifth year.
+        const bool exempt = kind == EMistakeKind::SoftSignForI || kind == EMistakeKind::SibilantO;
+        if (exempt || kinds[static_cast<std::size_t>(k)] > 0)
             continue;
         AddCatalogueFault(faults, QStringLiteral("kinds in catalogue"),
                           QStringLiteral("no dictation plants «%1» (%2)").arg(KindName(kind), KindPattern(kind)));
