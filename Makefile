@@ -2,10 +2,10 @@
 # installs what the program needs, builds the program alone (optimised, in
 # build-run/) and starts it; `make test` installs what the suite needs,
 # builds everything and runs the whole suite headless. `make windows`
-# cross-builds the program for Windows, runs its suite under Wine and leaves
-# the installer and the portable zip in build-windows/. QT=5 builds and tests
-# against Qt 5.15 instead of Qt 6 (`make test QT=5`: preset qt5, build-qt5/,
-# warnings as errors).
+# cross-builds the program for Windows twice, runs both suites under Wine and
+# leaves the one installer and the portable zips in build-windows/ and
+# build-windows7/. QT=5 builds and tests against Qt 5.15 instead of Qt 6
+# (`make test QT=5`: preset qt5, build-qt5/, warnings as errors).
 
 QT ?= 6
 ifeq ($(QT),5)
@@ -65,16 +65,20 @@ test-valgrind:
 package: build
 	@cmake --build --preset $(PRESET) --target package
 
-# Qt for Windows is built once into a cache outside the tree
+# Both Qts for Windows are built once into a cache outside the tree
 # (scripts/build-qt-windows); the worksheets and the build-time tools come
-# from a small build for this machine in build-windows-host/.
+# from a small build for this machine in build-windows-host/. First the
+# 32-bit program for Windows 7 and later (static Qt 5.15, build-windows7/),
+# then the 64-bit one (Qt 6, build-windows/), whose installer carries both.
 windows:
 	@./scripts/install-deps windows
 	@cmake --preset windows-host >/dev/null
 	@cmake --build --preset windows-host --parallel $(JOBS)
-	@qt=$$(./scripts/build-qt-windows --jobs $(JOBS)) && \
+	@qt=$$(./scripts/build-qt-windows --qt 5 --jobs $(JOBS)) && \
+		ORFELKA_QT_WINDOWS7="$$qt" cmake --workflow --preset windows7
+	@qt=$$(./scripts/build-qt-windows --qt 6 --jobs $(JOBS)) && \
 		ORFELKA_QT_WINDOWS="$$qt" cmake --workflow --preset windows
-	@ls build-windows/orfelka-*-setup.exe build-windows/orfelka-*-windows.zip
+	@ls build-windows/orfelka-*-setup.exe build-windows/orfelka-*-windows.zip build-windows7/orfelka-*-windows7.zip
 
 clean:
 	@rm -rf build build-*

@@ -29,6 +29,14 @@ endif()
 # target, a module's file).
 set(ORFELKA_QT "Qt${QT_VERSION_MAJOR}")
 find_package(${ORFELKA_QT} ${ORFELKA_QT_MINIMUM} REQUIRED COMPONENTS Core Gui Widgets)
+# A static Qt (the 32-bit Windows build's Qt 5.15): its plugins and Qt's
+# Russian texts go into the executable, nothing lies beside it.
+get_target_property(orfelka_qt_core_type ${ORFELKA_QT}::Core TYPE)
+if(orfelka_qt_core_type STREQUAL "STATIC_LIBRARY")
+    set(ORFELKA_QT_STATIC ON)
+else()
+    set(ORFELKA_QT_STATIC OFF)
+endif()
 
 # moc and uic for every target unless it turns them off (src/ does, per room).
 if(QT_VERSION_MAJOR EQUAL 6)
@@ -38,13 +46,46 @@ else()
     set(CMAKE_AUTOUIC ON)
 endif()
 
+# A static Qt 5 would import its default plugins into every target that
+# links Qt Gui, our static libraries too, whose objects then ask for plugins
+# the executable does not link. Executables name theirs instead
+# (orfelka_import_qt_plugins).
+if(ORFELKA_QT_STATIC AND QT_VERSION_MAJOR EQUAL 5)
+    foreach(plugin IN LISTS Qt5Gui_PLUGINS Qt5Widgets_PLUGINS)
+        set_property(TARGET ${plugin} PROPERTY INTERFACE_SOURCES "")
+    endforeach()
+endif()
+
+# orfelka_import_qt_plugins(<target> <plugin targets>...): with a static
+# Qt 5, the plugins linked into the executable <target> and registered at
+# its start; nothing otherwise (Qt loads them from its folders).
+function(orfelka_import_qt_plugins target)
+    if(NOT (ORFELKA_QT_STATIC AND QT_VERSION_MAJOR EQUAL 5))
+        return()
+    endif()
+    set(content "#include <QtPlugin>\n")
+    foreach(plugin IN LISTS ARGN)
+        get_target_property(class ${plugin} QT_PLUGIN_CLASS_NAME)
+        string(APPEND content "Q_IMPORT_PLUGIN(${class})\n")
+    endforeach()
+    set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}_qt_plugins.cpp")
+    file(CONFIGURE OUTPUT "${source}" CONTENT "${content}")
+    target_sources(${target} PRIVATE "${source}")
+    target_link_libraries(${target} PRIVATE ${ARGN})
+endfunction()
+
 # orfelka_add_executable(<name> [WIN32] <sources>...): an executable that
-# shows a window; Qt 6 finalizes it (its plugins, on a static Qt).
+# shows a window; Qt 6 finalizes it (its plugins, on a static Qt). A static
+# Qt 5 links into it the plugins the program loads on Windows: the windows
+# platform and the windowsvista style.
 function(orfelka_add_executable name)
     if(QT_VERSION_MAJOR EQUAL 6)
         qt_add_executable(${name} ${ARGN})
     else()
         add_executable(${name} ${ARGN})
+        if(WIN32)
+            orfelka_import_qt_plugins(${name} Qt5::QWindowsIntegrationPlugin Qt5::QWindowsVistaStylePlugin)
+        endif()
     endif()
 endfunction()
 

@@ -1,9 +1,17 @@
-# The program for Windows as it ships, laid out flat: orfelka.exe with the Qt
-# libraries and plugins it loads (the windows platform, the windowsvista
-# style), the compiler's runtime, a qt.conf that makes the folder Qt's
-# prefix, Qt's Russian catalogue and the worksheets. CPack packs the same tree
-# twice: as the per-user installer orfelka-VERSION-setup.exe (NSIS, with the
-# template in cmake/windows/) and as the portable orfelka-VERSION-windows.zip.
+# The program for Windows as it ships. Two builds make it:
+# - against the shared Qt 6 (preset windows), for 64-bit Windows 10 and 11,
+#   laid out flat: orfelka.exe with the Qt libraries and plugins it loads
+#   (the windows platform, the windowsvista style), the compiler's runtime, a
+#   qt.conf that makes the folder Qt's prefix, Qt's Russian catalogue and the
+#   worksheets. CPack packs that tree as the portable
+#   orfelka-VERSION-windows.zip, and as the one per-user installer
+#   orfelka-VERSION-setup.exe (NSIS, with the template in cmake/windows/),
+#   which carries the 32-bit program below too and installs the one that
+#   fits the Windows it runs on;
+# - against the static Qt 5.15 (preset windows7), for Windows 7 and later,
+#   32-bit: one orfelka.exe that carries Qt, its plugins and Russian texts
+#   and the compiler's runtime, packed with the worksheets as the portable
+#   orfelka-VERSION-windows7.zip.
 # Included by Packaging.cmake on Windows.
 
 # orfelka_windows_runtime(FOLDER [BUILD_ONLY] FILES...): files that the
@@ -23,41 +31,43 @@ function(orfelka_windows_runtime folder)
         VERBATIM)
 endfunction()
 
-orfelka_windows_runtime(.
-    $<TARGET_FILE:Qt6::Core>
-    $<TARGET_FILE:Qt6::Gui>
-    $<TARGET_FILE:Qt6::Widgets>)
-orfelka_windows_runtime(platforms $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
-orfelka_windows_runtime(styles $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
+if(NOT ORFELKA_QT_STATIC)
+    orfelka_windows_runtime(.
+        $<TARGET_FILE:Qt6::Core>
+        $<TARGET_FILE:Qt6::Gui>
+        $<TARGET_FILE:Qt6::Widgets>)
+    orfelka_windows_runtime(platforms $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
+    orfelka_windows_runtime(styles $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
 
-# The compiler's runtime, where the compiler itself says it is.
-set(ORFELKA_MINGW_RUNTIME "")
-foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${dll}
-        OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
-        message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is "
-            "(Debian package g++-mingw-w64-x86-64-posix)")
+    # The compiler's runtime, where the compiler itself says it is.
+    set(ORFELKA_MINGW_RUNTIME "")
+    foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+        execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${dll}
+            OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+            message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is "
+                "(Debian package g++-mingw-w64-x86-64-posix)")
+        endif()
+        get_filename_component(path "${path}" REALPATH)
+        list(APPEND ORFELKA_MINGW_RUNTIME "${path}")
+    endforeach()
+    orfelka_windows_runtime(. ${ORFELKA_MINGW_RUNTIME})
+
+    # The program's folder is Qt's prefix: plugins beside the program, Qt's
+    # catalogue in translations/.
+    file(WRITE "${ORFELKA_GENERATED}/qt.conf" "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n")
+    orfelka_windows_runtime(. "${ORFELKA_GENERATED}/qt.conf")
+
+    # Qt's catalogues are the same files on every system: the host's serve.
+    find_file(ORFELKA_QTBASE_RU qtbase_ru.qm
+        PATHS "${QT_HOST_PATH}/share/qt6/translations"
+        NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    if(NOT ORFELKA_QTBASE_RU)
+        message(FATAL_ERROR "Qt's Russian catalogue qtbase_ru.qm not found under ${QT_HOST_PATH}/share/qt6/translations "
+            "(Debian package qt6-translations-l10n)")
     endif()
-    get_filename_component(path "${path}" REALPATH)
-    list(APPEND ORFELKA_MINGW_RUNTIME "${path}")
-endforeach()
-orfelka_windows_runtime(. ${ORFELKA_MINGW_RUNTIME})
-
-# The program's folder is Qt's prefix: plugins beside the program, Qt's
-# catalogue in translations/.
-file(WRITE "${ORFELKA_GENERATED}/qt.conf" "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n")
-orfelka_windows_runtime(. "${ORFELKA_GENERATED}/qt.conf")
-
-# Qt's catalogues are the same files on every system: the host's serve.
-find_file(ORFELKA_QTBASE_RU qtbase_ru.qm
-    PATHS "${QT_HOST_PATH}/share/qt6/translations"
-    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-if(NOT ORFELKA_QTBASE_RU)
-    message(FATAL_ERROR "Qt's Russian catalogue qtbase_ru.qm not found under ${QT_HOST_PATH}/share/qt6/translations "
-        "(Debian package qt6-translations-l10n)")
+    orfelka_windows_runtime(translations "${ORFELKA_QTBASE_RU}")
 endif()
-orfelka_windows_runtime(translations "${ORFELKA_QTBASE_RU}")
 
 if(ORFELKA_BUILD_WORKSHEETS)
     install(DIRECTORY "${ORFELKA_WORKSHEETS_DIR}/" DESTINATION worksheets FILES_MATCHING PATTERN "*.pdf")
@@ -72,9 +82,29 @@ install(CODE "
         execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${binary}\" COMMAND_ERROR_IS_FATAL ANY)
     endforeach()")
 
-set(CPACK_GENERATOR "NSIS;ZIP")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Orfelka")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Orfelka")
+set(CPACK_PROJECT_CONFIG_FILE "${ORFELKA_GENERATED}/cpack_windows.cmake")
+if(ORFELKA_QT_STATIC)
+    # The 32-bit program's zip; the installer is made by the 64-bit build.
+    set(CPACK_GENERATOR "ZIP")
+    file(WRITE "${CPACK_PROJECT_CONFIG_FILE}" "
+set(CPACK_PACKAGE_FILE_NAME \"orfelka-${PROJECT_VERSION}-windows7\")
+")
+    return()
+endif()
+
+# The installer carries the 32-bit program for Windows 7 and 8.1 and for
+# 32-bit Windows, from the windows7 build (make windows builds it first).
+set(ORFELKA_WINDOWS7_PROGRAM "${PROJECT_SOURCE_DIR}/build-windows7/bin/orfelka.exe" CACHE FILEPATH
+    "The 32-bit orfelka.exe (static Qt 5) that the installer puts on Windows older than 10 and on 32-bit Windows")
+if(NOT EXISTS "${ORFELKA_WINDOWS7_PROGRAM}")
+    message(FATAL_ERROR "No 32-bit program at ${ORFELKA_WINDOWS7_PROGRAM} for the installer: build the preset "
+        "windows7 first (make windows does both), or set ORFELKA_WINDOWS7_PROGRAM")
+endif()
+set(CPACK_ORFELKA_WINDOWS7_PROGRAM "${ORFELKA_WINDOWS7_PROGRAM}")
+
+set(CPACK_GENERATOR "NSIS;ZIP")
 set(CPACK_NSIS_PACKAGE_NAME "Орфелька")
 set(CPACK_NSIS_MUI_ICON "${ORFELKA_RESOURCES}/orfelka.ico")
 set(CPACK_NSIS_MUI_UNIICON "${ORFELKA_RESOURCES}/orfelka.ico")
@@ -85,7 +115,6 @@ set(CPACK_ORFELKA_WORKSHEETS_ENTRY "Листы для печати и ключ")
 # The installer's template, found before CPack's own.
 list(PREPEND CMAKE_MODULE_PATH "${PROJECT_SOURCE_DIR}/cmake/windows")
 # One name per package: the installer and the zip.
-set(CPACK_PROJECT_CONFIG_FILE "${ORFELKA_GENERATED}/cpack_windows.cmake")
 file(WRITE "${CPACK_PROJECT_CONFIG_FILE}" "
 if(CPACK_GENERATOR STREQUAL \"NSIS\")
     set(CPACK_PACKAGE_FILE_NAME \"orfelka-${PROJECT_VERSION}-setup\")

@@ -1,28 +1,6 @@
-# Cross-compiling for 64-bit Windows with Debian's mingw-w64 (the posix
-# thread model, which C++ threads and Qt need). Used both to build Qt for
-# Windows (scripts/build-qt-windows) and to build the program (preset
-# windows). Libraries and headers come from the mingw sysroot and from the
-# prefixes in CMAKE_PREFIX_PATH (the Qt for Windows), programs from the host.
-
-set(CMAKE_SYSTEM_NAME Windows)
+# Cross-compiling for 64-bit Windows (cmake/mingw-w64.cmake). Used both to
+# build Qt 6 for Windows (scripts/build-qt-windows) and to build the program
+# (preset windows).
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
 set(ORFELKA_MINGW_TRIPLET x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${ORFELKA_MINGW_TRIPLET}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${ORFELKA_MINGW_TRIPLET}-g++-posix)
-set(CMAKE_RC_COMPILER ${ORFELKA_MINGW_TRIPLET}-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${ORFELKA_MINGW_TRIPLET})
-# The Qt for Windows lies outside the sysroot: its prefix is searched as a
-# root too, so find_package(Qt6) finds the cross-built Qt and not the host's.
-foreach(prefix IN LISTS CMAKE_PREFIX_PATH)
-    list(APPEND CMAKE_FIND_ROOT_PATH "${prefix}")
-endforeach()
-list(REMOVE_DUPLICATES CMAKE_FIND_ROOT_PATH)
-# pkg-config sees only the sysroot's modules, never the host's.
-set(ENV{PKG_CONFIG_LIBDIR} "/usr/${ORFELKA_MINGW_TRIPLET}/lib/pkgconfig")
-set(ENV{PKG_CONFIG_PATH} "")
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+include("${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake")

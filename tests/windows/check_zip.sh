@@ -1,17 +1,19 @@
 #!/bin/sh
-# The portable zip: one folder orfelka-VERSION-windows holding exactly the
-# expected files (the program, the Qt libraries and plugins it loads, the
-# compiler's runtime, qt.conf, Qt's Russian catalogue, the worksheets, the
-# licence), and every DLL that the program and its plugins import is either
-# in the zip or one of Windows' own.
+# A portable zip: one folder orfelka-VERSION-FLAVOUR holding exactly the
+# expected files, and every DLL that the program and its plugins import is
+# either in the zip or one of Windows' own. FLAVOUR windows: the 64-bit program,
+# the Qt libraries and plugins it loads, the compiler's runtime, qt.conf,
+# Qt's Russian catalogue, the worksheets, the licence; windows7: the single
+# 32-bit exe, the worksheets, the licence.
 #
-# usage: check_zip.sh ZIP OBJDUMP VERSION DATA_DIR
+# usage: check_zip.sh ZIP OBJDUMP VERSION DATA_DIR FLAVOUR
 #   DATA_DIR: the dictations, one worksheet each besides the catalogue.
 set -u
 zip=$1
 objdump=$2
 version=$3
 data=$4
+flavour=$5
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,14 +24,15 @@ fail() {
 }
 
 unzip -q "$zip" -d "$work" || { echo "FAIL: cannot unpack $zip" >&2; exit 1; }
-top="orfelka-$version-windows"
+top="orfelka-$version-$flavour"
 [ -d "$work/$top" ] || { echo "FAIL: $zip has no folder $top" >&2; ls "$work" >&2; exit 1; }
 
 {
-    printf '%s\n' orfelka.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+    printf '%s\n' orfelka.exe worksheets/diktanty.pdf LICENSE.txt
+    [ "$flavour" = windows7 ] || printf '%s\n' Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
         libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
         platforms/qwindows.dll styles/qwindowsvistastyle.dll \
-        qt.conf translations/qtbase_ru.qm worksheets/diktanty.pdf LICENSE.txt
+        qt.conf translations/qtbase_ru.qm
     for correct in "$data"/*.correct.txt; do
         n=$(basename "$correct" .correct.txt)
         echo "worksheets/diktant-$n.pdf"

@@ -15,4 +15,12 @@ bool InstallQtTranslation(const QString& folder)
     return QCoreApplication::installTranslator(translator);
 }
 
-bool InstallQtTranslation() { return InstallQtTranslation(QtFolder(QLibraryInfo::TranslationsPath)); }
+bool InstallQtTranslation()
+{
+#ifdef ORFELKA_QT_TRANSLATIONS
+    // A static Qt's catalogue is compiled in: nothing lies beside the program.
+    return InstallQtTranslation(QStringLiteral(ORFELKA_QT_TRANSLATIONS));
+#else
+    return InstallQtTranslation(QtFolder(QLibraryInfo::TranslationsPath));
+#endif
+}

@@ -11,5 +11,6 @@
 // with Qt's English texts. Call once, after the application object exists
 // and before the window is made.
 bool InstallQtTranslation(const QString& folder);
-// The same from the folder where Qt keeps its translations.
+// The same from the folder where Qt keeps its translations, or, with a
+// static Qt, from the copy compiled into the program.
 bool InstallQtTranslation();

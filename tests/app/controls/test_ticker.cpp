@@ -29,6 +29,11 @@ class TestTicker : public QObject {
     Q_OBJECT
 
 private slots:
+    // Qt 5 on Windows starts a timer only once the event dispatcher has run
+    // (its window exists), as in the program, whose ticker starts from a
+    // click; before that a timer's remaining time is its whole period.
+    void initTestCase() { QCoreApplication::processEvents(); }
+
     void offWithAPeriodOfOneSecond()
     {
         TTicker ticker(QStringLiteral("Timer1"), nullptr);
