@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The two commands of the README: `make run` and `make test`. `make run`
 # installs what the program needs, builds the program alone (optimised, in
 # build-run/) and starts it; `make test` installs what the suite needs,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The in-process benchmarks of the window and its operations, each beside
 // its floor in the same run. Widgets run on the offscreen platform.
 //

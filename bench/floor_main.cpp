@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor executable: the floor window alone in a program started the way
 // the real one is, so that the process figures of the two compare like with
 // like.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operations of the window as its events reach them: a dictation button's
 // click (SelectDictation), the check button's click (CheckDictation), a click
 // on the counter (CountClick) and a tick of the ticker (Tick). Choosing all

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Process figures of the program against the floor executables, under a
 # private Xvfb: exec to mapped and to first frame, and peak resident memory.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Process figures of a windowed program under an X server (Xvfb): the time
 // from exec until its window is mapped and until the window's first frame
 // reaches the server, and the peak resident memory of the process.

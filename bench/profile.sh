@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Instruction counts of start-up under callgrind, which do not drift with the
 # machine's load: the program against the same tree in plain Qt and against
 # the label-and-pane anchor, in process (the window alone: cold, the first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The same-tree floor as an executable started the way the program is:
 // the application object, the window centred on the primary screen with
 // Qt's own means, the event loop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "same_tree_window.h"
 
 #include "form1_geometry.h"

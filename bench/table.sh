@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The one table of bench/run: for exec to mapped, exec to first frame and the
 # window to its first paint in process, the program against the same tree in
 # plain Qt and against the label-and-pane anchor, in instructions (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Window start-up in process: constructing the window, showing it and
 // finishing its first paint, against the same tree in plain Qt and against
 // the label-and-pane floor.

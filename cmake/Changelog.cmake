@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # CHANGELOG is the one record of the releases, in Debian's changelog format:
 # the Debian package installs it as it stands (changelog.gz), and the
 # metainfo's releases and the manual pages' date are made from it here. Its

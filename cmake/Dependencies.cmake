@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The optional parts of the build and the libraries each needs. The program
 # itself needs only Qt, and on X11 libxcb for three behaviours of its own
 # (ORFELKA_WITH_X11). The authoring tools (tools/) are switched on and off

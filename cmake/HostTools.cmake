@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The tools that a build runs on the build machine: the catalogue generator
 # (src/catalogue) and the worksheets (tools/worksheets). A cross build cannot
 # run what it compiles, so it takes them from a build of this project for the

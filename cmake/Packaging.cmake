@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The packages of what the build installs: on Linux the Debian package
 # (`make package`, cpack -G DEB), on Windows the installer and the portable
 # zip (cmake/WindowsPackage.cmake, `make windows`). The install rules

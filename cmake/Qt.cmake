@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Qt the build uses: Qt 6 (6.4 or later, the default) or Qt 5.15, the
 # last Qt for Windows 7 and 8.1, chosen by ORFELKA_QT_MAJOR. The build names
 # Qt's targets without their version (Qt::Widgets); what only one of the two

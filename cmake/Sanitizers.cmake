@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A build with AddressSanitizer (the asan preset) carries the suppressions of
 # tests/lsan.supp in every program it links, through LeakSanitizer's own
 # hook, so that its tests pass whether or not their environment names the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Warning flags for the project's own targets, per compiler, in one place;
 # generated and third-party code is left alone. Link orfelka_warnings to a
 # target to give it these flags. -Wundef: a switch such as ORFELKA_HAVE_XCB

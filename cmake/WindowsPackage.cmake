@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The program for Windows as it ships. Two builds make it:
 # - against the shared Qt 6 (preset windows), for 64-bit Windows 10 and 11,
 #   laid out flat: orfelka.exe with the Qt libraries and plugins it loads

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-compiling for 32-bit Windows (cmake/mingw-w64.cmake): the program
 # for Windows 7 and later against the static Qt 5.15 (preset windows7).
 set(CMAKE_SYSTEM_PROCESSOR x86)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-compiling for 64-bit Windows (cmake/mingw-w64.cmake). Used both to
 # build Qt 6 for Windows (scripts/build-qt-windows) and to build the program
 # (preset windows).

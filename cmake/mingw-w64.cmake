@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-compiling for Windows with Debian's mingw-w64 (the posix thread
 # model, which C++ threads and Qt need), for the target that the toolchain
 # file including this one names in ORFELKA_MINGW_TRIPLET and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the teacher's key, a Markdown document in Russian, from the
 // dictations of a data folder. It refuses while the data breaks a content
 // rule, so a committed key always describes dictations that pass.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What Qt 5.15 and Qt 6 spell differently for the reader of data/, written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The layout of the compiled-in catalogue that orfelka-catalogue-gen writes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns the dictation files of data/ into a C++ source that holds every line
 // as a UTF-16 literal, so the program reads nothing from disk at run time.
 //

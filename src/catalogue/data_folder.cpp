@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data_folder.h"
 
 #include "catalogue_compat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The one reader of data/. The catalogue generator, the content checks, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The letter classes of Russian, in either case: the one copy the reader,

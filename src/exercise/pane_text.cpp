@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pane_text.h"
 
 QString PaneText(const QStringList& lines)

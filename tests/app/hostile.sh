@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The real program on a real X server, as a hostile user or desktop would
 # treat it: input synthesised through XTest (xdotool), the clipboard owned by
 # nobody, by xclip or by selection owners that misbehave (selection_owner),

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs the real program on a real X server under strace, as a user would
 # start it but with a command line full of toolkit options and a fresh HOME,
 # closes its window the way a window manager's close box does, and checks:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test helper for a real X server: owns a selection (CLIPBOARD or PRIMARY)
 // with the bytes of FILE as UTF8_STRING, or drags them onto a window as an
 // XDND source, and behaves as MODE says:

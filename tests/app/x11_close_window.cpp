@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test helper for a real X server: waits until a top-level window with the
 // given title is mapped, prints its place and size as WIDTHxHEIGHT+X+Y and
 // asks it to close the way a window manager's close box does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The compiled-in catalogue reproduces the files it was made from, line for
 // line and character for character, and pairs the sides by number.
 

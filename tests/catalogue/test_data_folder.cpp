@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one reader of data/: what it makes of well-formed files, and the fault
 // it reports, with file and line, for each kind of broken input. The
 // generator stops on any of these with the same message (its one test in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The content rules over the dictations of data/ (or the folder named by
 // ORFELKA_CONTENT_DIR), one row per dictation and one message per fault; the
 // catalogue-wide rules with the catalogue's balance; the committed teacher's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exercise flow through a recording stand-in for the window: the states,
 // the transitions between them, and what a choice that stops halfway leaves
 // on the window.

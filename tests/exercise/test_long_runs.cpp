@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The logic over long runs: the stopwatch through a million ticks and the
 // counter through a million clicks, each checked at every step against the
 // text it must show; and the counting itself past the largest value, where

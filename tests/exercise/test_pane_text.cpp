@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole-text form of a list of lines.
 
 #include "pane_text.h"

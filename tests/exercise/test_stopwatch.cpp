@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stopwatch's label text by ticks, and what it switches on the ticker.
 
 #include "stopwatch.h"

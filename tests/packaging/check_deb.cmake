@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds the Debian package with cpack and checks its control fields, its
 # file list, and that Debian's own checker reports no error and no warning.
 #   -DCPACK= -DDPKG_DEB= -DLINTIAN= -DBUILD_DIR= -DWORK= -DFILES=a|b|... -DVERSION= -DQT_MAJOR=

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The installed desktop entry passes desktop-file-validate without a word and
 # puts the program, by its Russian name and its icon, into the Education menu.
 # With the worksheets built, its one action opens the installed catalogue of

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Windows main icon holds six images: 16, 32 and 48 px, each once in 16
 # and once in 256 colours.   -DICOTOOL= -DICO=
 cmake_minimum_required(VERSION 3.25)

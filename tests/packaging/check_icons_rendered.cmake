@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The committed PNGs and .ico are exactly what scripts/render-icons makes of
 # the SVG drawings, so nobody changes a drawing without its renderings.
 #   -DSCRIPT= -DRESOURCES= -DWORK=

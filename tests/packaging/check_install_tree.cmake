@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The staging prefix holds exactly the expected files.
 #   -DSTAGING= -DFILES=a|b|...
 cmake_minimum_required(VERSION 3.25)

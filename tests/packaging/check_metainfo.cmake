@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The installed metainfo passes appstreamcli's pedantic offline validation,
 # alone and together with the desktop entry and icons it refers to, and
 # carries the project's version as its release.

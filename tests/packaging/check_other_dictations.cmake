@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A build of another folder of dictations (ORFELKA_DATA_DIR) makes its
 # worksheets from that folder, as it does the program's catalogue: one sheet
 # for each of the folder's dictations and none more, each with its texts.

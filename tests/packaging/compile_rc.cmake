@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compiles the program's resource script with MinGW's windres, as a Windows
 # build would, so the resources can be read back on Linux. The host compiler
 # stands in for the cross preprocessor.

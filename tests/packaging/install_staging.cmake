@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh staging prefix, as `cmake --install` would
 # into a system one.   -DBUILD_DIR= -DSTAGING=
 cmake_minimum_required(VERSION 3.25)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Helpers shared by the packaging checks, which run as cmake -P scripts.
 
 # Fails, naming the Debian package to install, when a tool was not found.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows resources, compiled by windres from the program's resource
 // script, read back from the .res file: the version record with its Russian
 // texts, the manifest and the main icon.

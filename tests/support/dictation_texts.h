@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The two texts of dictation n of the built-in catalogue, in the whole-text

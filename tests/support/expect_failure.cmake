@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs a command (its arguments separated by |) and passes only when it fails
 # with what it prints, on standard output or error, matching EXPECT.
 #   cmake -DCOMMAND=prog|arg|... -DEXPECT=regex -P expect_failure.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the tests take from Qt 6 that Qt 5.15 lacks, written once: Qt Test's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Lets through only the ticks a test delivers: on a slow or loaded machine a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the shell tests that run the real program under strace (sourced,
 # POSIX sh): waiting by polling with a deadline, how a sanitized program is
 # run, and the verdicts on what a traced run did. The sourcing script

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The 32-bit program loads on Windows 7: its PE header names Windows 7 (6.1)
 # or older as the oldest system, and it imports nothing that Windows 7
 # lacks. Wine provides Windows 10's functions whatever version it says it

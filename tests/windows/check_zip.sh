@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # A portable zip: one folder orfelka-VERSION-FLAVOUR holding exactly the
 # expected files, and every DLL that the program and its plugins import is
 # either in the zip or one of Windows' own. FLAVOUR windows: the 64-bit program,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The installer in a fresh Wine prefix, as a user without administrator
 # rights would run it, silently (/S): the program that fits the prefix's
 # Windows lands in the user's programs folder (or the folder given with /D)

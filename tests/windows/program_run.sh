@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs the real orfelka.exe under Wine on a real X server with a window
 # manager, as a pupil would use it, and checks: a window titled «Орфелька»
 # with the designed client area (851 x 613) shows, with a thin fixed border,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # After an edit of the icon or of the manifest, the next build of the program
 # compiles its resource script anew: windres writes no dependency file, so
 # the build itself must name what the script includes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reports the real window as Windows sees it, for program_run.sh: the style
 // of the top-level window titled «Орфелька» in hexadecimal and the width and
 // height of its client area, on one line ("0x96ca0000 851 613"). Exit code 1

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the tests that run the Windows program under Wine on a real X
 # server (inside xvfb-run): a window manager, a fresh Wine prefix, and
 # waiting for a window, a picture or an exit by polling with a deadline.

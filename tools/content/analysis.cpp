@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "analysis.h"
 
 const TMistakeNote* TAnalysedEntry::NoteOf(qsizetype i) const

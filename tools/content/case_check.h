@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The check of a case-ending row of NN.mistakes.txt, cut into its parts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "content_checks.h"
 
 #include "analysis.h"

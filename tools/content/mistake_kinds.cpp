@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mistake_kinds.h"
 
 #include "data_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mistake_rules.h"
 
 #include "word_lists.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The figures of the writing standard (docs/writing.md), in one place. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "teacher_key.h"
 
 #include "analysis.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "verbs.h"
 
 #include "word_lists.h"

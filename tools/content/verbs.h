@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The conjugation of a Russian verb by its infinitive, as primary school

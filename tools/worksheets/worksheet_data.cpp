@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "worksheet_data.h"
 
 #include "data_folder.h"

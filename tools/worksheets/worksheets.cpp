@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "worksheets.h"
 
 #include <QFontMetricsF>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the printable sheets of the dictations of a data folder as A4 PDF
 // files: one for the whole catalogue and one per dictation, each dictation a
 // pupil's page and a teacher's page. It writes nothing while a dictation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "label_accessible.h"
 
 #include "text_label.h"

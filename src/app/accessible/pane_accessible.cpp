@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pane_accessible.h"
 
 #include "text_pane.h"

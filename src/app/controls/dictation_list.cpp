@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictation_list.h"
 
 #include "controls_compat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "enter_click.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "focus_cue.h"
 
 #include "controls_compat.h"

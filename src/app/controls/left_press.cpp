@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "left_press.h"
 
 #include <QAbstractButton>

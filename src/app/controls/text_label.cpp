@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text_label.h"
 
 #include "controls_compat.h"

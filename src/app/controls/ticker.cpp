@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ticker.h"
 
 #include <stdexcept>

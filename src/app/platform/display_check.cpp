@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's choice of platform and the message, from the environment and the
 // system's answers alone; what the system is asked is each platform's own
 // (x11/, windows/).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qt_translation.h"
 
 #include "platform_compat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "unit1.h"
 
 #include "dictation_list.h"

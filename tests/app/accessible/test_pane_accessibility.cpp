@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The panes through the accessibility interface, as a screen reader or any
 // other AT-SPI client reaches them: the hidden answer pane gives no text
 // before "Проверить" (it holds the correct text), the pane shown gives its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dictation list on its own, in a plain host window: its buttons, its
 // frame and scroll bar, the focused button kept in view, arrow keys, keys and
 // clicks that choose, and the scroll bar's steps. Keys and mouse go in as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's labels on their own: sizing to their text from a fixed
 // corner, the fixed counter box that clips, and the counter's clicks (press
 // and release of the left button inside it; a double click counts once; a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The panes' whole text in the CR LF form: what is set reads back byte for
 // byte, the pupil's line breaks read back as CR LF, and replacing the text
 // starts afresh at its first line. Also: every stored line of every

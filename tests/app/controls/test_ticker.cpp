@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ticker adapter: a 1000 ms periodic timer, off at first; switching on a
 // running ticker keeps its period, switching off ends the ticks at once, and
 // a timer that cannot start raises the error the window shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The display check against Qt's own choice of platform: which platform
 // serves in which environment, which servers are asked, and the message
 // when none serves, with the system's answers given by the test.

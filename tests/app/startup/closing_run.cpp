@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program as its own main() runs it, for test_faults: once the window
 // is up, real events bring it into the state that ORFELKA_CLOSE_STATE names,
 // then the window is closed the way the window system's close button does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Faults: a ticker that cannot start, injected through the ticker's seam,
 // in the states where it can happen and by the ways a choice can be made.
 // The error box shows with the application title, the steps before the

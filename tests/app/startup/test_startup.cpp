@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up and lifetime: the application title's rule, the placement rule,
 // and the whole program run in this process: whatever the command line
 // says, the toolkit sees only the program's name, the window "Орфелька"

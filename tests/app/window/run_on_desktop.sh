@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs a test program on a desktop of its own: the X server that xvfb-run
 # started, a window manager (openbox) that frames and activates windows, and
 # a session bus (dbus-run-session) on which the accessibility bus can be

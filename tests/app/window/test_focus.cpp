@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Focus, keyboard and scrolling in the real window: where the focus starts,
 // the Tab cycle, arrow keys in the dictation list, keys and clicks that
 // choose and check, and that the exercise itself never moves the focus or the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One window through a long run of random user events: it keeps following
 // the reference model, and its resident memory after 100,000 events is what
 // it was after the warm-up, within a small bound. This is a leak check, not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real window against the reference model over long random sequences of
 // user events: after every event the window must show what the model says.
 // A failure prints its seed and a shortened sequence that still fails.

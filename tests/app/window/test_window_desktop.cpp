@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window on a desktop: an X server with a window manager (openbox) that
 // frames and activates windows, and an accessibility bus with a screen
 // reader's listener on it. The outer frame stands centred from the window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window at a device pixel ratio of 2 (run with QT_SCALE_FACTOR=2): the
 // layout stays the same in logical pixels and is drawn at twice the size.
 

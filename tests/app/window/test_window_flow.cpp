@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole exercise through the real window: choosing a dictation, editing it
 // while the stopwatch runs, checking, counting on the red counter, choosing
 // again; the answer pane that never takes the focus; closing. A ticker that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as it first shows: every control's place, size, font,
 // colour, text and state, the window's own settings and placement, the
 // labels that size themselves to their text, and what a screen reader finds.

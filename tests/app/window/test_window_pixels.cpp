@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as drawn on a real X server: its colours, the counter that cuts
 // off a count too wide for its box, and a screenshot after checking
 // dictation 1, written to the build folder for people to look at.

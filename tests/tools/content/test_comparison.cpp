@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The alignment of the two sides: the kind each edit is sorted into, or the
 // rule that rejects it, and the words it is shown with.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The content rules over fixtures: tiny broken dictations, each showing one
 // fault with the message that names where it is, and the places a rule
 // must leave alone, the rules of the catalogue's balance among them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which rule of NN.mistakes.txt may name which edit.
 
 #include "comparison.h"

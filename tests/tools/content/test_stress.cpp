@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stressed vowel of a word as espeak-ng's Russian dictionary gives it.
 
 #include "stress.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The teacher's key as orfelka-key writes it, over fixtures: its header,
 // the table of rules, the balance of topics, one table per dictation.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts as the rules read them: folded, counted in words, compared word
 // by word.
 

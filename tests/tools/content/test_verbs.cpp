@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The conjugation of a verb by its infinitive, and of a personal ending by
 // its vowel.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The printable sheets as a teacher gets them: the PDF files that
 // orfelka-worksheets writes from data/, read back with poppler's tools.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The annotations of NN.mistakes.txt: every edit has its line and every line
 // its edit, in text order; each line names a rule that fits its edit, with
 // the check word the rule needs and that checks what it should; every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The catalogue as a whole: its size, every kind of mistake somewhere,
 // quotation marks and a dash somewhere, no sentence in two passages.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dictionary: every word of a correct text is known to hunspell ru_RU
 // or listed with its reason in data/wordlist.txt, and every listed word is
 // used.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form of one entry: its lines and spaces, the closing note, the
 // characters, the number and length of lines, the number of words.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The planted edits of one entry: each of an allowed kind, the lines broken
 // at the same words, no word added or dropped, enough edits of enough kinds
 // on every line.

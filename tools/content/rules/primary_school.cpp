@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Only what primary school teaches and a pupil can find: ё as е at most
 // once, no н/нн of an adjective's suffix, ! or ? lost only where the
 // sentence's own words exclaim or ask.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sameness across the catalogue: the same misspelt word, the same first
 // name, the same lemma misspelt or the same check word used, in more
 // passages than a teacher accepts.

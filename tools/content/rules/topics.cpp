@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The balance of topics over the catalogue (docs/writing.md, "Balance"):
 // unstressed vowels at least 45 % of all edits, every core topic in several
 // passages, prefixes few and spread, the case endings and personal endings

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stress: a vowel mistake lies on an unstressed vowel, by the stress list
 // of data/stress.txt where the sentence decides, else by espeak-ng; and
 // every line of the stress list is used.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform_compat.h"
 
 // Windows tells Qt 5 and Qt 6 alike the monitor's logical DPI.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform_style.h"
 
 // The system's themed controls, as the manifest's Common-Controls 6.0 gives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quiet_start.h"
 
 // Windows has no session bus that a library could start and no runtime

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the free desktops are asked before the window opens: whether Qt's
 // Wayland plugin is installed and a compositor answers, whether an X server
 // answers. The choice between them is display_check.cpp's.

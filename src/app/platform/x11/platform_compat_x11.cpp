@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform_compat.h"
 
 #include <QByteArray>
